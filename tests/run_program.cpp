@@ -1,0 +1,149 @@
+#include "run_program.hpp"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+namespace testing_support {
+namespace {
+
+[[noreturn]] void throw_system_error(const char *what) {
+  throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+}
+
+// Keeps fd clear of 0, 1 and 2, which may be free when the tests themselves
+// run without standard streams, and closed across exec.
+int above_standard_streams(int fd, const char *what) {
+  if (fd < 0) {
+    throw_system_error(what);
+  }
+  if (fd > STDERR_FILENO) {
+    return fd;
+  }
+  const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  close(fd);
+  if (moved < 0) {
+    throw_system_error("fcntl");
+  }
+  return moved;
+}
+
+// A file in memory: no names to clean up, and the child can read or write
+// all of it without the parent draining a pipe.
+class memory_file {
+ public:
+  explicit memory_file(const char *name)
+      : fd_(above_standard_streams(memfd_create(name, MFD_CLOEXEC), "memfd_create")) {}
+  memory_file(const memory_file &) = delete;
+  memory_file &operator=(const memory_file &) = delete;
+  ~memory_file() { close(fd_); }
+
+  [[nodiscard]] int fd() const { return fd_; }
+
+  void write_all(std::string_view bytes) const {
+    while (!bytes.empty()) {
+      const ssize_t written = write(fd_, bytes.data(), bytes.size());
+      if (written < 0) {
+        throw_system_error("write");
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    rewind();
+  }
+
+  [[nodiscard]] std::string read_all() const {
+    rewind();
+    std::string bytes;
+    char chunk[4096];
+    for (;;) {
+      const ssize_t got = read(fd_, chunk, sizeof chunk);
+      if (got < 0) {
+        throw_system_error("read");
+      }
+      if (got == 0) {
+        return bytes;
+      }
+      bytes.append(chunk, static_cast<std::size_t>(got));
+    }
+  }
+
+ private:
+  void rewind() const {
+    if (lseek(fd_, 0, SEEK_SET) < 0) {
+      throw_system_error("lseek");
+    }
+  }
+
+  int fd_;
+};
+
+// Only async-signal-safe calls between fork and exec.
+[[noreturn]] void exec_child(const char *path, const run_options &options, int in, int out,
+                             int err, int full_device) {
+  if (options.standard_input_closed) {
+    close(STDIN_FILENO);
+  } else {
+    dup2(in, STDIN_FILENO);
+  }
+  switch (options.standard_output) {
+    case output_target::captured:
+      dup2(out, STDOUT_FILENO);
+      break;
+    case output_target::full_device:
+      dup2(full_device, STDOUT_FILENO);
+      break;
+    case output_target::closed:
+      close(STDOUT_FILENO);
+      break;
+  }
+  dup2(err, STDERR_FILENO);
+  alarm(options.time_limit_seconds);
+  execl(path, path, static_cast<char *>(nullptr));
+  _exit(127);
+}
+
+}  // namespace
+
+run_result run_program(const char *path, std::string_view input, const run_options &options) {
+  const memory_file in("stdin");
+  const memory_file out("stdout");
+  const memory_file err("stderr");
+  in.write_all(input);
+
+  const int full_device =
+      above_standard_streams(open("/dev/full", O_WRONLY | O_CLOEXEC), "open /dev/full");
+  const pid_t child = fork();
+  if (child < 0) {
+    close(full_device);
+    throw_system_error("fork");
+  }
+  if (child == 0) {
+    exec_child(path, options, in.fd(), out.fd(), err.fd(), full_device);
+  }
+  close(full_device);
+
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) {
+      throw_system_error("waitpid");
+    }
+  }
+
+  run_result result;
+  result.standard_output = out.read_all();
+  result.standard_error = err.read_all();
+  if (WIFEXITED(status)) {
+    result.exit_status = WEXITSTATUS(status);
+  } else if (WIFSIGNALED(status)) {
+    result.signal = WTERMSIG(status);
+  }
+  return result;
+}
+
+}  // namespace testing_support
