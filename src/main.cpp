@@ -24,15 +24,15 @@ using month_text = std::array<char, month_size>;
 constexpr std::int64_t day_max = INT32_MAX;
 constexpr std::int64_t day_min = INT32_MIN;
 
-constexpr int decimal_base = 10;
-constexpr int octal_base = 8;
-constexpr int hexadecimal_base = 16;
+enum class number_base : int { octal = 8, decimal = 10, hexadecimal = 16 };
+constexpr int value_of_digit_a = 10;
 
 // The report's "%d" takes an int.
 static_assert(std::is_same_v<std::int32_t, int>);
 
 [[noreturn]] void fail(const char *subject, const char *problem) {
-  std::fprintf(stderr, "%s: %s: %s\n", program_name, subject, problem);
+  // Nothing is left to tell if standard error cannot be written either.
+  (void)std::fprintf(stderr, "%s: %s: %s\n", program_name, subject, problem);
   std::exit(EXIT_FAILURE);
 }
 
@@ -68,16 +68,17 @@ void read_month(month_text &month) {
   check_input();
 }
 
-int digit_value(int c, int base) {
-  int value = base;
+// The value of c as a digit in base, or -1 if it is none.
+int digit_value(int c, number_base base) {
+  int value = -1;
   if (c >= '0' && c <= '9') {
     value = c - '0';
   } else if (c >= 'a' && c <= 'f') {
-    value = c - 'a' + decimal_base;
+    value = c - 'a' + value_of_digit_a;
   } else if (c >= 'A' && c <= 'F') {
-    value = c - 'A' + decimal_base;
+    value = c - 'A' + value_of_digit_a;
   }
-  return value < base ? value : -1;
+  return value < static_cast<int>(base) ? value : -1;
 }
 
 // Reads the day as scanf's "%i" does: white space, an optional sign, then
@@ -100,15 +101,15 @@ std::int32_t read_day() {
   }
 
   bool has_digits = false;
-  int base = decimal_base;
+  number_base base = number_base::decimal;
   if (c == '0') {
     has_digits = true;
     c = std::getchar();
     if (c == 'x' || c == 'X') {
-      base = hexadecimal_base;
+      base = number_base::hexadecimal;
       c = std::getchar();
     } else {
-      base = octal_base;
+      base = number_base::octal;
     }
   }
 
@@ -118,11 +119,12 @@ std::int32_t read_day() {
     has_digits = true;
     // Past the limit the value is refused, so it need not grow further.
     if (magnitude <= limit) {
-      magnitude = magnitude * base + digit;
+      magnitude = magnitude * static_cast<int>(base) + digit;
     }
     c = std::getchar();
   }
-  std::ungetc(c, stdin);
+  // One character can always be pushed back; EOF is not pushed at all.
+  (void)std::ungetc(c, stdin);
   check_input();
 
   if (!has_digits) {

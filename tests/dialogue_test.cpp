@@ -50,9 +50,7 @@ TEST_P(dialogue, WritesExactly) {
   EXPECT_EQ(result.exit_status, c.error.empty() ? 0 : 1);
 }
 
-std::string case_name(const testing::TestParamInfo<dialogue_case> &info) {
-  return info.param.name;
-}
+std::string case_name(const testing::TestParamInfo<dialogue_case> &info) { return info.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(
     TypicalRun, dialogue,
@@ -67,24 +65,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Month, dialogue,
-    testing::Values(
-        success("Empty", "\n7\n6.5\n", report("", "7", "6.500000", "2921.096375")),
-        success("NineteenWithSpacesKept", "  September  1234  \n7\n6.5\n",
-                report("  September  1234  ", "7", "6.500000", "2921.096375")),
-        success("LongerCutAndRestOfLineDiscarded", "abcdefghijklmnopqrstuvwxyz\n7\n6.5\n",
-                report("abcdefghijklmnopqrs", "7", "6.500000", "2921.096375")),
-        success("MegabyteLine", std::string(1 << 20, 'x') + "\n9\n6\n",
-                report(std::string(19, 'x'), "9", "6.000000", "-2369.849811")),
-        success("PercentSignsAreText", "%s%d%n%%\n7\n6.5\n",
-                report("%s%d%n%%", "7", "6.500000", "2921.096375")),
-        success("CrLfLineEnds", "March\r\n7\r\n6.5\r\n",
-                report("March", "7", "6.500000", "2921.096375")),
-        success("CrInsideKept", "Ma\rch\n7\n6.5\n",
-                report("Ma\rch", "7", "6.500000", "2921.096375")),
-        success("NineteenThenCrLf", "abcdefghijklmnopqrs\r\n7\n6.5\n",
-                report("abcdefghijklmnopqrs", "7", "6.500000", "2921.096375")),
-        success("CrAsNineteenthKept", "abcdefghijklmnopqr\rX\n7\n6.5\n",
-                report("abcdefghijklmnopqr\r", "7", "6.500000", "2921.096375"))),
+    testing::Values(success("Empty", "\n7\n6.5\n", report("", "7", "6.500000", "2921.096375")),
+                    success("NineteenWithSpacesKept", "  September  1234  \n7\n6.5\n",
+                            report("  September  1234  ", "7", "6.500000", "2921.096375")),
+                    success("LongerCutAndRestOfLineDiscarded",
+                            "abcdefghijklmnopqrstuvwxyz\n7\n6.5\n",
+                            report("abcdefghijklmnopqrs", "7", "6.500000", "2921.096375")),
+                    success("MegabyteLine", std::string(1 << 20, 'x') + "\n9\n6\n",
+                            report(std::string(19, 'x'), "9", "6.000000", "-2369.849811")),
+                    success("PercentSignsAreText", "%s%d%n%%\n7\n6.5\n",
+                            report("%s%d%n%%", "7", "6.500000", "2921.096375")),
+                    success("CrLfLineEnds", "March\r\n7\r\n6.5\r\n",
+                            report("March", "7", "6.500000", "2921.096375")),
+                    success("CrInsideKept", "Ma\rch\n7\n6.5\n",
+                            report("Ma\rch", "7", "6.500000", "2921.096375")),
+                    success("NineteenThenCrLf", "abcdefghijklmnopqrs\r\n7\n6.5\n",
+                            report("abcdefghijklmnopqrs", "7", "6.500000", "2921.096375")),
+                    success("CrAsNineteenthKept", "abcdefghijklmnopqr\rX\n7\n6.5\n",
+                            report("abcdefghijklmnopqr\r", "7", "6.500000", "2921.096375"))),
     case_name);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
         success("Negative", "M\n-3\n30\n", report("M", "-3", "30.000000", "873.000000")),
         success("EightAfterZeroIsReadAsB", "M\n08\n5.5\n",
                 report("M", "0", "8.000000", "10922.666667")),
-        success("OnOneLineWithB", "March\n7 6.5\n", report("March", "7", "6.500000", "2921.096375")),
+        success("OnOneLineWithB", "March\n7 6.5\n",
+                report("March", "7", "6.500000", "2921.096375")),
         success("AfterBlankLines", "March\n\n\n  7\n\n\t6.5\n",
                 report("March", "7", "6.500000", "2921.096375")),
         success("Largest", "M\n2147483647\n1\n", report("M", "2147483647", "1.000000", "0.000000")),
@@ -168,8 +167,7 @@ TEST_P(day_form, ReadsAsScanfDoes) {
   std::snprintf(real, sizeof real, "%f", static_cast<double>(b));
 
   const auto result = run_program(program, "M\n" + days_line);
-  const std::string reported =
-      "\nDay(m) " + std::to_string(m) + "\nReal number (b) " + real + "\n";
+  const std::string reported = "\nDay(m) " + std::to_string(m) + "\nReal number (b) " + real + "\n";
   EXPECT_NE(result.standard_output.find(reported), std::string::npos) << result.standard_output;
   EXPECT_EQ(result.exit_status, 0);
 }

@@ -47,17 +47,18 @@ INSTANTIATE_TEST_SUITE_P(
                     // the bound on m is the first case's alone
                     function_case{10, 6.0F, "0.000000"}, function_case{100, 6.0F, "0.000000"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    SecondCase, evaluate_y_reports,
-    testing::Values(function_case{32, 16.0F, "1.148698"},
-                    // tells the exponent 0.2f (9.902895) from 0.2 (9.902894)
-                    function_case{1000000, 10.5F, "9.902895"}, function_case{0, 15.0F, "0.000000"},
-                    function_case{100, 15.0F, "1.461443"}, function_case{7, 12.0F, "0.897808"}));
+INSTANTIATE_TEST_SUITE_P(SecondCase, evaluate_y_reports,
+                         testing::Values(function_case{32, 16.0F, "1.148698"},
+                                         // tells the exponent 0.2f (9.902895) from 0.2 (9.902894)
+                                         function_case{1000000, 10.5F, "9.902895"},
+                                         function_case{0, 15.0F, "0.000000"},
+                                         function_case{100, 15.0F, "1.461443"},
+                                         function_case{7, 12.0F, "0.897808"}));
 
-INSTANTIATE_TEST_SUITE_P(
-    ThirdCase, evaluate_y_reports,
-    testing::Values(function_case{2, 30.0F, "908.000000"}, function_case{-3, 30.0F, "873.000000"},
-                    function_case{100, 30.0F, "1000900.000000"}));
+INSTANTIATE_TEST_SUITE_P(ThirdCase, evaluate_y_reports,
+                         testing::Values(function_case{2, 30.0F, "908.000000"},
+                                         function_case{-3, 30.0F, "873.000000"},
+                                         function_case{100, 30.0F, "1000900.000000"}));
 
 INSTANTIATE_TEST_SUITE_P(
     OutsideEveryCase, evaluate_y_reports,

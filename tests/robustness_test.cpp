@@ -177,12 +177,16 @@ std::string day_token(generator &random) {
 }
 
 std::string real_token(generator &random) {
-  static const std::vector<float> near_bounds{0.0F,  5.0F,  9.0F,  10.0F, 20.0F,
-                                              25.0F, 35.0F, 6.5F,  16.0F, 30.0F};
+  static const std::vector<float> near_bounds{0.0F,  5.0F,  9.0F, 10.0F, 20.0F,
+                                              25.0F, 35.0F, 6.5F, 16.0F, 30.0F};
   static const std::vector<std::string> formats{"%g", "%.9g", "%e", "%a", "%.30f", "%.0f"};
   static const std::vector<std::string> words{
-      "inf",  "-inf", "INFINITY", "infinit", "nan",     "-NaN", "nan(123)", "1e",   "1e+",
-      "1e-x", "0x",   "-0x",      "0x.p1",   ".",       "-.",   "+",        "e5",   "1e99999",
+      "inf",      "-inf",  "INFINITY",
+      "infinit",  "nan",   "-NaN",
+      "nan(123)", "1e",    "1e+",
+      "1e-x",     "0x",    "-0x",
+      "0x.p1",    ".",     "-.",
+      "+",        "e5",    "1e99999",
       "0x1p-200", "1e-50", "123456789012345678901234567890123456789012345678901234567890"};
   if (random.chance(30)) {
     return random.pick(words);

@@ -84,8 +84,8 @@ class memory_file {
 };
 
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] void exec_child(const char *path, const run_options &options, int in, int out,
-                             int err, int full_device) {
+[[noreturn]] void exec_child(const char *path, const run_options &options, int in, int out, int err,
+                             int full_device) {
   if (options.standard_input_closed) {
     close(STDIN_FILENO);
   } else {
