@@ -16,6 +16,8 @@
 namespace {
 
 constexpr const char *program_name = "piecewise";
+constexpr const char *day_field = "day (m)";
+constexpr const char *real_field = "real number (b)";
 
 // 19 characters of the first line and the NUL after them.
 constexpr std::size_t month_size = 20;
@@ -44,8 +46,8 @@ void check_input() {
 }
 
 // Keeps the first 19 characters of the first line and reads the rest of it
-// through, so that a line of any length costs no memory. A CR right before
-// the LF belongs to the line end, as in input written on Windows.
+// through, so that a line of any length costs no memory. A CR that ends the
+// line belongs to the line end, as in input written on Windows.
 void read_month(month_text &month) {
   std::size_t length = 0;
   const auto keep = [&month, &length](char c) {
@@ -92,7 +94,7 @@ std::int32_t read_day() {
   }
   check_input();
   if (c == EOF) {
-    fail("day (m)", "unexpected end of input");
+    fail(day_field, "unexpected end of input");
   }
 
   const bool negative = c == '-';
@@ -128,10 +130,10 @@ std::int32_t read_day() {
   check_input();
 
   if (!has_digits) {
-    fail("day (m)", "not a whole number");
+    fail(day_field, "not a whole number");
   }
   if (magnitude > limit) {
-    fail("day (m)", "out of range (must be from -2147483648 to 2147483647)");
+    fail(day_field, "out of range (must be from -2147483648 to 2147483647)");
   }
   return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
@@ -142,10 +144,10 @@ float read_real() {
   const int converted = std::scanf("%f", &real);
   check_input();
   if (converted == EOF) {
-    fail("real number (b)", "unexpected end of input");
+    fail(real_field, "unexpected end of input");
   }
   if (converted != 1) {
-    fail("real number (b)", "not a real number");
+    fail(real_field, "not a real number");
   }
   return real;
 }
