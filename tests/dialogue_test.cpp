@@ -50,7 +50,11 @@ TEST_P(dialogue, WritesExactly) {
   EXPECT_EQ(result.exit_status, c.error.empty() ? 0 : 1);
 }
 
-std::string case_name(const testing::TestParamInfo<dialogue_case> &info) { return info.param.name; }
+// Names each test after its case.
+template <typename Case>
+std::string case_name(const testing::TestParamInfo<Case> &info) {
+  return info.param.name;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     TypicalRun, dialogue,
@@ -61,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
                             report("March", "7", "6.500000", "2921.096375")),
                     success("NoLineFeedAtEnd", "March\n7\n6.5",
                             report("March", "7", "6.500000", "2921.096375"))),
-    case_name);
+    case_name<dialogue_case>);
 
 INSTANTIATE_TEST_SUITE_P(
     Month, dialogue,
@@ -83,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                             report("abcdefghijklmnopqrs", "7", "6.500000", "2921.096375")),
                     success("CrAsNineteenthKept", "abcdefghijklmnopqr\rX\n7\n6.5\n",
                             report("abcdefghijklmnopqr\r", "7", "6.500000", "2921.096375"))),
-    case_name);
+    case_name<dialogue_case>);
 
 INSTANTIATE_TEST_SUITE_P(
     Day, dialogue,
@@ -104,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                 report("M", "-2147483648", "1.000000", "0.000000")),
         success("SmallestInHexadecimal", "M\n-0x80000000\n1\n",
                 report("M", "-2147483648", "1.000000", "0.000000"))),
-    case_name);
+    case_name<dialogue_case>);
 
 INSTANTIATE_TEST_SUITE_P(
     RealNumber, dialogue,
@@ -122,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         success("BeyondFloatRangeNegative", "M\n7\n-1e39\n", report("M", "7", "-inf", "0.000000")),
         success("NegativeQuotientGivesNotANumber", "M\n-32\n16\n",
                 report("M", "-32", "16.000000", "-nan"))),
-    case_name);
+    case_name<dialogue_case>);
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, dialogue,
@@ -152,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "real number (b): not a real number"),
         // "%i" takes the x of 0x even with no digit after it
         failure("RestOfDayIsNoRealNumber", "March\n0xg\n", "real number (b): not a real number")),
-    case_name);
+    case_name<dialogue_case>);
 
 // Every form of day that "%i" reads within range must read the same here,
 // and leave the same rest for b.
@@ -179,29 +183,47 @@ INSTANTIATE_TEST_SUITE_P(Forms, day_form,
                                          "-0x7fffffff", "0x0000000000000000000001",
                                          "000000000000000000000000012"));
 
-TEST(Surroundings, FullStandardOutputIsAWriteError) {
+// Faults of the streams the program is given, not of its input.
+struct surroundings_case {
+  const char *name;
   run_options options;
-  options.standard_output = output_target::full_device;
-  const auto result = run_program(program, "March\n7\n6.5\n", options);
-  EXPECT_EQ(result.standard_error, "piecewise: write error: No space left on device\n");
-  EXPECT_EQ(result.exit_status, 1);
+  std::string error;
+};
+
+void PrintTo(const surroundings_case &c, std::ostream *out) { *out << c.name; }
+
+run_options with_output(output_target target) {
+  run_options options;
+  options.standard_output = target;
+  return options;
 }
 
-TEST(Surroundings, ClosedStandardOutputIsAWriteError) {
-  run_options options;
-  options.standard_output = output_target::closed;
-  const auto result = run_program(program, "March\n7\n6.5\n", options);
-  EXPECT_EQ(result.standard_error, "piecewise: write error: Bad file descriptor\n");
-  EXPECT_EQ(result.exit_status, 1);
-}
-
-TEST(Surroundings, ClosedStandardInputIsAReadError) {
+run_options with_input_closed() {
   run_options options;
   options.standard_input_closed = true;
-  const auto result = run_program(program, "", options);
+  return options;
+}
+
+class surroundings : public testing::TestWithParam<surroundings_case> {};
+
+TEST_P(surroundings, FailWithStatusOne) {
+  const surroundings_case &c = GetParam();
+  const auto result = run_program(program, "March\n7\n6.5\n", c.options);
   EXPECT_EQ(result.standard_output, "");
-  EXPECT_EQ(result.standard_error, "piecewise: read error: Bad file descriptor\n");
+  EXPECT_EQ(result.standard_error, c.error);
   EXPECT_EQ(result.exit_status, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Streams, surroundings,
+    testing::Values(surroundings_case{"FullStandardOutputIsAWriteError",
+                                      with_output(output_target::full_device),
+                                      "piecewise: write error: No space left on device\n"},
+                    surroundings_case{"ClosedStandardOutputIsAWriteError",
+                                      with_output(output_target::closed),
+                                      "piecewise: write error: Bad file descriptor\n"},
+                    surroundings_case{"ClosedStandardInputIsAReadError", with_input_closed(),
+                                      "piecewise: read error: Bad file descriptor\n"}),
+    case_name<surroundings_case>);
 
 }  // namespace
