@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "month_rule.hpp"
 #include "run_program.hpp"
 
 namespace {
@@ -43,15 +44,10 @@ std::string printable(std::string_view input) {
   return text;
 }
 
-// The month as the report must show it: the first line without the CR of a
-// CRLF, cut to 19 bytes, and as "%s" prints it, up to a NUL.
-std::string expected_month(std::string_view input) {
-  std::string_view line = input.substr(0, input.find('\n'));
-  if (!line.empty() && line.back() == '\r') {
-    line.remove_suffix(1);
-  }
-  line = line.substr(0, month_length);
-  return std::string(line.substr(0, line.find('\0')));
+// The month as the report must show it: as "%s" prints it, up to a NUL.
+std::string reported_month(std::string_view input) {
+  const std::string_view month = testing_support::expected_month(input);
+  return std::string(month.substr(0, month.find('\0')));
 }
 
 // Takes label, then the rest of the line, from text.
@@ -86,7 +82,7 @@ testing::AssertionResult has_report_shape(std::string_view output, std::string_v
       output != "Ok, lets Go!Quillborn played") {
     return testing::AssertionFailure() << "not the report's shape";
   }
-  if (month != expected_month(input)) {
+  if (month != reported_month(input)) {
     return testing::AssertionFailure() << "month \"" << printable(month) << "\"";
   }
   if (!matches(day, whole_number) || !matches(real, fixed_point) || !matches(y, fixed_point)) {

@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 namespace {
@@ -83,10 +85,25 @@ class memory_file {
   int fd_;
 };
 
+// The argument vector, built before fork: exec_child must not allocate.
+std::vector<char *> argument_vector(const char *path, const run_options &options) {
+  std::vector<char *> argv;
+  if (options.unbuffered_output) {
+    argv.push_back(const_cast<char *>("stdbuf"));
+    argv.push_back(const_cast<char *>("-o0"));
+  }
+  argv.push_back(const_cast<char *>(path));
+  for (const std::string &argument : options.arguments) {
+    argv.push_back(const_cast<char *>(argument.c_str()));
+  }
+  argv.push_back(nullptr);
+  return argv;
+}
+
 // Only async-signal-safe calls between fork and exec.
-[[noreturn]] void exec_child(const char *path, const run_options &options, int in, int out, int err,
-                             int full_device) {
-  if (options.standard_input_closed) {
+[[noreturn]] void exec_child(const run_options &options, char *const *argv, int in, int out,
+                             int err, int full_device) {
+  if (options.standard_input == input_source::closed) {
     close(STDIN_FILENO);
   } else {
     dup2(in, STDIN_FILENO);
@@ -104,9 +121,45 @@ class memory_file {
   }
   dup2(err, STDERR_FILENO);
   alarm(options.time_limit_seconds);
-  execl(path, path, static_cast<char *>(nullptr));
+  if (options.unbuffered_output) {
+    execvp(argv[0], argv);
+  } else {
+    execv(argv[0], argv);
+  }
   _exit(127);
 }
+
+// A pipe whose read end is non-blocking and whose write end stays open.
+class pending_pipe {
+ public:
+  explicit pending_pipe(std::string_view bytes) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+      throw_system_error("pipe2");
+    }
+    reader_ = above_standard_streams(ends[0], "pipe2");
+    writer_ = above_standard_streams(ends[1], "pipe2");
+    if (fcntl(reader_, F_SETFL, O_NONBLOCK) != 0) {
+      throw_system_error("fcntl");
+    }
+    // Input short enough to fit in the pipe's buffer.
+    if (write(writer_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+      throw_system_error("write");
+    }
+  }
+  pending_pipe(const pending_pipe &) = delete;
+  pending_pipe &operator=(const pending_pipe &) = delete;
+  ~pending_pipe() {
+    close(reader_);
+    close(writer_);
+  }
+
+  [[nodiscard]] int reader() const { return reader_; }
+
+ private:
+  int reader_ = -1;
+  int writer_ = -1;
+};
 
 }  // namespace
 
@@ -114,7 +167,14 @@ run_result run_program(const char *path, std::string_view input, const run_optio
   const memory_file in("stdin");
   const memory_file out("stdout");
   const memory_file err("stderr");
-  in.write_all(input);
+  std::optional<pending_pipe> pipe_in;
+  if (options.standard_input == input_source::pending_pipe) {
+    pipe_in.emplace(input);
+  } else {
+    in.write_all(input);
+  }
+  const int in_fd = pipe_in ? pipe_in->reader() : in.fd();
+  std::vector<char *> argv = argument_vector(path, options);
 
   const int full_device =
       above_standard_streams(open("/dev/full", O_WRONLY | O_CLOEXEC), "open /dev/full");
@@ -124,7 +184,7 @@ run_result run_program(const char *path, std::string_view input, const run_optio
     throw_system_error("fork");
   }
   if (child == 0) {
-    exec_child(path, options, in.fd(), out.fd(), err.fd(), full_device);
+    exec_child(options, argv.data(), in_fd, out.fd(), err.fd(), full_device);
   }
   close(full_device);
 

@@ -3,14 +3,23 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace testing_support {
 
 enum class output_target { captured, full_device, closed };
 
+// pending_pipe: a non-blocking pipe that holds the input and stays open,
+// so that reading past the input fails with EAGAIN.
+enum class input_source { memory, closed, pending_pipe };
+
 struct run_options {
+  std::vector<std::string> arguments;
+  input_source standard_input = input_source::memory;
   output_target standard_output = output_target::captured;
-  bool standard_input_closed = false;
+  // Run under stdbuf -o0, so that every write of standard output is made
+  // as the program makes it, not at the final flush.
+  bool unbuffered_output = false;
   // Past this the program is killed by SIGALRM, which shows as a signal.
   unsigned time_limit_seconds = 10;
 };

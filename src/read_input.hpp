@@ -1,0 +1,60 @@
+#ifndef PIECEWISE_READ_INPUT_HPP
+#define PIECEWISE_READ_INPUT_HPP
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+
+// Readers of the program's three inputs. Each reads from the stream and
+// returns what it read; none prints or exits. All memory is bounded,
+// whatever the input's length.
+
+enum class read_status {
+  ok,
+  end_of_input,  // the stream ended before the value
+  not_a_number,  // no number where the value should be
+  out_of_range,  // the day does not fit in 32 bits
+  too_long,      // the real number's text is longer than real_text_limit
+  stream_error,  // the stream could not be read; error_number says why
+};
+
+template <typename T>
+struct read_result {
+  T value{};
+  read_status status = read_status::ok;
+  int error_number = 0;  // errno, for stream_error
+};
+
+// The first line, without its line end, cut to 19 bytes, then a NUL.
+// length counts the bytes kept, as a NUL may stand among them.
+struct month_text {
+  static constexpr std::size_t capacity = 19;
+  std::array<char, capacity + 1> text{};
+  std::size_t length = 0;
+};
+
+// The longest real number's text that is read, sign included.
+constexpr std::size_t real_text_limit = 4096;
+
+// Reads the first line up to and including its line feed, or to the end of
+// the stream. A CR right before the line end is part of it. A longer line
+// is cut to 19 bytes and the rest read through; where the cut falls inside
+// a UTF-8 character, the character's first bytes are dropped as well.
+// The end of the stream before any byte gives an empty month, not an error.
+read_result<month_text> read_month(std::FILE *in);
+
+// Reads a whole number as scanf's "%i" does: white space, an optional sign,
+// then hexadecimal after 0x or 0X, octal after a leading 0, decimal
+// otherwise, leaving the first character that cannot continue the number
+// in the stream. Like "%i", a 0x with no hexadecimal digit after it is 0
+// with the x taken. Unlike "%i", a value outside 32 bits is out_of_range.
+read_result<std::int32_t> read_day(std::FILE *in);
+
+// Reads a real number as scanf's "%f" does into a float, leaving the
+// stream where "%f" leaves it: white space, then an optional sign, then a
+// decimal or hexadecimal number, inf, infinity or nan. A text of more than
+// real_text_limit characters is too_long.
+read_result<float> read_real(std::FILE *in);
+
+#endif
