@@ -25,9 +25,13 @@ read_result<T> failure(read_status status) {
   return result;
 }
 
+// White space as isspace has it in the C locale, the program's only one,
+// without a call for each byte.
+bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 int skip_space(std::FILE *in) {
   int c = getc_unlocked(in);
-  while (std::isspace(c) != 0) {
+  while (is_space(c)) {
     c = getc_unlocked(in);
   }
   return c;
@@ -74,9 +78,8 @@ std::size_t cut_length(const std::array<unsigned char, size> &line, std::size_t 
   if (!is_continuation(line[kept])) {
     return kept;
   }
-  // A character has at most three continuation bytes.
   std::size_t start = kept;
-  while (start > 0 && kept - start < 3 && is_continuation(line[start - 1])) {
+  while (start > 0 && is_continuation(line[start - 1])) {
     --start;
   }
   if (start > 0 && continuations_announced(line[start - 1]) > kept - start) {
@@ -86,8 +89,8 @@ std::size_t cut_length(const std::array<unsigned char, size> &line, std::size_t 
 }
 
 read_result<month_text> scan_month(std::FILE *in) {
-  // Two bytes past the month tell a CR that ends the line from a cut.
-  std::array<unsigned char, month_text::capacity + 2> line{};
+  // The byte after the month's tells whether the line is cut, and where.
+  std::array<unsigned char, month_text::capacity + 1> line{};
   std::size_t length = 0;
   for (int c = getc_unlocked(in); c != EOF && c != '\n'; c = getc_unlocked(in)) {
     line[length++] = static_cast<unsigned char>(c);
@@ -96,8 +99,8 @@ read_result<month_text> scan_month(std::FILE *in) {
       break;
     }
   }
-  const bool line_ended = length < line.size();
-  if (line_ended && length > 0 && line[length - 1] == '\r') {
+  // Where the line goes on past the buffer, this CR is cut off anyway.
+  if (length > 0 && line[length - 1] == '\r') {
     --length;
   }
   if (length > month_text::capacity) {

@@ -1,0 +1,45 @@
+// The real-number reader against the C library's "%f" into a float: for a
+// text within the limit, the same bits (any NaN for a NaN), the same status
+// and the same place in the stream; past the limit, too long.
+
+#include <cctype>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "memory_stream.hpp"
+#include "read_input.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+  const memory_stream ours(data, size);
+  const memory_stream theirs(data, size);
+  const read_result<float> result = read_real(ours.get());
+  float b = 0;
+  const int converted = std::fscanf(theirs.get(), "%f", &b);
+
+  // The text "%f" took, from its first character after white space.
+  std::size_t space = 0;
+  while (space < size && std::isspace(data[space]) != 0) {
+    ++space;
+  }
+  const auto text_length = static_cast<std::size_t>(theirs.position()) - space;
+  if (text_length > real_text_limit) {
+    FUZZ_EXPECT(result.status == read_status::too_long);
+    return 0;
+  }
+
+  FUZZ_EXPECT(ours.position() == theirs.position());
+  if (converted == EOF) {
+    FUZZ_EXPECT(result.status == read_status::end_of_input);
+  } else if (converted == 0) {
+    FUZZ_EXPECT(result.status == read_status::not_a_number);
+  } else {
+    FUZZ_EXPECT(result.status == read_status::ok);
+    if (std::isnan(b)) {
+      FUZZ_EXPECT(std::isnan(result.value));
+    } else {
+      FUZZ_EXPECT(std::memcmp(&result.value, &b, sizeof b) == 0);
+    }
+  }
+  return 0;
+}
