@@ -2,10 +2,10 @@
 // text within the limit, the same bits (any NaN for a NaN), the same status
 // and the same place in the stream; past the limit, too long.
 
+#include <bit>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "memory_stream.hpp"
 #include "read_input.hpp"
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (std::isnan(b)) {
       FUZZ_EXPECT(std::isnan(result.value));
     } else {
-      FUZZ_EXPECT(std::memcmp(&result.value, &b, sizeof b) == 0);
+      FUZZ_EXPECT(std::bit_cast<std::uint32_t>(result.value) == std::bit_cast<std::uint32_t>(b));
     }
   }
   return 0;

@@ -18,8 +18,13 @@ constexpr const char *program_name = "piecewise";
 // The report's "%d" takes an int.
 static_assert(std::is_same_v<std::int32_t, int>);
 
+// Nothing is left to tell if standard error cannot be written either.
+[[noreturn]] void fail(const char *message) {
+  (void)std::fprintf(stderr, "%s: %s\n", program_name, message);
+  std::exit(EXIT_FAILURE);
+}
+
 [[noreturn]] void fail(const char *subject, const char *problem) {
-  // Nothing is left to tell if standard error cannot be written either.
   (void)std::fprintf(stderr, "%s: %s: %s\n", program_name, subject, problem);
   std::exit(EXIT_FAILURE);
 }
@@ -61,18 +66,51 @@ void print_lets_go() { std::printf("Ok, lets Go!"); }
 
 int print_played() { return std::printf("Quillborn played"); }
 
-// Standard output is buffered: only the flush tells whether it was written.
+void print_usage() {
+  std::printf(
+      "Usage: %s\n"
+      "Reads a month (a line of text), a day m (a whole number) and a real number b\n"
+      "from standard input, and writes a report of them with y(m, b) to standard\n"
+      "output. Exits with 0 when the report was written, and with 1 when the input\n"
+      "was incomplete or not a number, or a read or write failed.\n"
+      "The manual page piecewise(1) tells the whole of it.\n",
+      program_name);
+}
+
+void print_version() { std::printf("%s %s\n", program_name, PIECEWISE_VERSION); }
+
+// Only closing standard output tells whether all of it was written. An
+// error that an earlier write left in the stream has no errno left to say
+// why, so none is given.
 int finish_output() {
   const bool failed_before = std::ferror(stdout) != 0;
-  if (std::fflush(stdout) != 0 || failed_before) {
+  if (std::fclose(stdout) != 0) {
     fail("write error", std::strerror(errno));
+  }
+  if (failed_before) {
+    fail("write error");
   }
   return EXIT_SUCCESS;
 }
 
+// As GNU true has it: an only argument --help or --version is answered,
+// and any other arguments are ignored.
+bool is_only_argument(int argc, const char *const *argv, const char *option) {
+  return argc == 2 && std::strcmp(argv[1], option) == 0;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char *argv[]) {
+  if (is_only_argument(argc, argv, "--help")) {
+    print_usage();
+    return finish_output();
+  }
+  if (is_only_argument(argc, argv, "--version")) {
+    print_version();
+    return finish_output();
+  }
+
   const month_text s = value_or_exit(read_month(stdin), month_field);
   const std::int32_t m = value_or_exit(read_day(stdin), day_field);
   const float b = value_or_exit(read_real(stdin), real_field);

@@ -17,29 +17,21 @@ constexpr open_range first_range{5.0F, 9.0F};
 constexpr open_range second_range{10.0F, 20.0F};
 constexpr open_range third_range{25.0F, 35.0F};
 
-constexpr double first_exponent = 5.0;
-constexpr double divisor = 3.0;
 // 0.2 rounded to single precision and widened: 0.20000000298023224, not 0.2.
 // The difference shows in the sixth decimal for large quotients.
-constexpr double second_exponent = 0.2F;
-constexpr double third_exponent = 3.0;
-constexpr double fourth_exponent = 2.0;
-constexpr double outside_every_case = 0.0;
+constexpr double e = 0.2F;
 
 }  // namespace
 
 double evaluate_y(std::int32_t m, float b) {
-  const double day = m;
-  const double real = b;
-
   if (m < first_case_m_bound && first_range.contains(b)) {
-    return std::cos(day) * (std::pow(real, first_exponent) / divisor + day);
+    return std::cos(m) * (std::pow(b, 5) / 3 + m);
   }
   if (second_range.contains(b)) {
-    return std::pow(day / real, second_exponent);
+    return std::pow(static_cast<double>(m) / b, e);
   }
   if (third_range.contains(b)) {
-    return std::pow(day, third_exponent) + std::pow(real, fourth_exponent);
+    return std::pow(m, 3) + std::pow(b, 2);
   }
-  return outside_every_case;
+  return 0;
 }

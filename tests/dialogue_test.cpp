@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "run_program.hpp"
 
@@ -168,10 +169,21 @@ run_options with_input(input_source source) {
   return options;
 }
 
+run_options unbuffered_onto_full_device() {
+  run_options options = with_output(output_target::full_device);
+  options.unbuffered_output = true;
+  return options;
+}
+
 class surroundings : public testing::TestWithParam<surroundings_case> {};
 
 TEST_P(surroundings, FailWithStatusOne) {
   const surroundings_case &c = GetParam();
+#ifdef PIECEWISE_STATIC
+  if (c.options.unbuffered_output) {
+    GTEST_SKIP() << "stdbuf cannot reach into a static program";
+  }
+#endif
   const auto result = run_program(program, c.input, c.options);
   EXPECT_EQ(result.standard_output, "");
   EXPECT_EQ(result.standard_error, c.error);
@@ -186,6 +198,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(surroundings_case{"FullStandardOutputIsAWriteError", typical,
                                       with_output(output_target::full_device),
                                       "piecewise: write error: No space left on device\n"},
+                    // Each write fails as it is made, and nothing is left for the close:
+                    // only the stream's error indicator tells, and no errno is left.
+                    surroundings_case{"FailedEarlierWriteIsAWriteError", typical,
+                                      unbuffered_onto_full_device(), "piecewise: write error\n"},
                     surroundings_case{"ClosedStandardOutputIsAWriteError", typical,
                                       with_output(output_target::closed),
                                       "piecewise: write error: Bad file descriptor\n"},
@@ -200,5 +216,65 @@ INSTANTIATE_TEST_SUITE_P(
                     surroundings_case{"ReadErrorBeforeTheRealNumber", "March\n7\n",
                                       with_input(input_source::pending_pipe), input_pending}),
     case_name<surroundings_case>);
+
+// --help and --version, when alone; any other arguments are ignored.
+struct arguments_case {
+  const char *name;
+  // cppcheck-suppress unusedStructMember ; read through GetParam()
+  std::vector<std::string> arguments;
+};
+
+void PrintTo(const arguments_case &c, std::ostream *out) { *out << c.name; }
+
+class arguments : public testing::TestWithParam<arguments_case> {};
+
+// Standard input is closed: a program that read it would fail.
+TEST(Arguments, HelpReadsNothingAndTellsTheUsage) {
+  run_options options = with_input(input_source::closed);
+  options.arguments = {"--help"};
+  const auto result = run_program(program, "", options);
+  EXPECT_EQ(result.standard_output.rfind("Usage: piecewise\n", 0), 0) << result.standard_output;
+  EXPECT_NE(result.standard_output.find("piecewise(1)"), std::string::npos);
+  EXPECT_EQ(result.standard_output.back(), '\n');
+  EXPECT_EQ(result.standard_error, "");
+  EXPECT_EQ(result.exit_status, 0);
+}
+
+TEST(Arguments, VersionReadsNothingAndTellsTheVersion) {
+  run_options options = with_input(input_source::closed);
+  options.arguments = {"--version"};
+  const auto result = run_program(program, "", options);
+  EXPECT_EQ(result.standard_output, std::string("piecewise ") + PIECEWISE_VERSION + "\n");
+  EXPECT_EQ(result.standard_error, "");
+  EXPECT_EQ(result.exit_status, 0);
+}
+
+TEST_P(arguments, AreIgnored) {
+  run_options options;
+  options.arguments = GetParam().arguments;
+  const auto result = run_program(program, typical, options);
+  EXPECT_EQ(result.standard_output, report("March", "7", "6.500000", "2921.096375"));
+  EXPECT_EQ(result.standard_error, "");
+  EXPECT_EQ(result.exit_status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Others, arguments,
+    testing::Values(arguments_case{"Word", {"anything"}}, arguments_case{"ShortOption", {"-h"}},
+                    arguments_case{"PartOfAnOption", {"--versio"}},
+                    arguments_case{"HelpWithMore", {"--help", "extra"}},
+                    arguments_case{"VersionAfterAnother", {"extra", "--version"}}),
+    case_name<arguments_case>);
+
+// The answers go through the same output check as the report.
+TEST(Arguments, HelpOntoAFullDeviceIsAWriteError) {
+  for (const char *option : {"--help", "--version"}) {
+    run_options options = with_output(output_target::full_device);
+    options.arguments = {option};
+    const auto result = run_program(program, "", options);
+    EXPECT_EQ(result.standard_error, "piecewise: write error: No space left on device\n") << option;
+    EXPECT_EQ(result.exit_status, 1) << option;
+  }
+}
 
 }  // namespace

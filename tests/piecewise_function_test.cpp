@@ -16,7 +16,7 @@ constexpr float infinity = std::numeric_limits<float>::infinity();
 // The report prints y with "%f"; the expected values are given that way.
 std::string as_reported(double y) {
   char text[400];
-  std::snprintf(text, sizeof text, "%f", y);
+  (void)std::snprintf(text, sizeof text, "%f", y);
   return text;
 }
 

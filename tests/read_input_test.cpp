@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -50,7 +51,7 @@ class memory_stream {
   }
   memory_stream(const memory_stream &) = delete;
   memory_stream &operator=(const memory_stream &) = delete;
-  ~memory_stream() { std::fclose(file_); }
+  ~memory_stream() { (void)std::fclose(file_); }
 
   [[nodiscard]] std::FILE *get() const { return file_; }
 
@@ -96,7 +97,10 @@ TEST_P(month_reader, KeepsTheLineAndLeavesTheRest) {
   EXPECT_EQ(testing_support::expected_month(c.input), c.month);
 }
 
-std::string repeated(std::size_t count, char c) { return std::string(count, c); }
+// Braces would make a string of the two values, not count copies of c.
+std::string repeated(std::size_t count, char c) {
+  return std::string(count, c);  // NOLINT(modernize-return-braced-init-list)
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, month_reader,
@@ -168,7 +172,7 @@ class pending_pipe {
   pending_pipe(const pending_pipe &) = delete;
   pending_pipe &operator=(const pending_pipe &) = delete;
   ~pending_pipe() {
-    std::fclose(reader_);
+    (void)std::fclose(reader_);
     close(writer_);
   }
 
@@ -330,7 +334,7 @@ TEST_P(real_reader, ReadsAsScanfDoes) {
     if (std::isnan(expected)) {
       EXPECT_TRUE(std::isnan(result.value));
     } else {
-      EXPECT_EQ(std::memcmp(&result.value, &expected, sizeof expected), 0)
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(result.value), std::bit_cast<std::uint32_t>(expected))
           << result.value << " for " << expected;
     }
   } else if (c.status != read_status::too_long) {

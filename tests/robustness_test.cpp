@@ -34,7 +34,7 @@ std::string printable(std::string_view input) {
       text += c;
     } else {
       char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      (void)std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
       text += escaped;
     }
   }
@@ -99,22 +99,27 @@ testing::AssertionResult is_one_error_line(std::string_view error) {
   return testing::AssertionSuccess();
 }
 
+testing::AssertionResult verdict_on(const testing_support::run_result &result,
+                                    const std::string &input) {
+  if (result.signal != 0) {
+    return testing::AssertionFailure() << "killed by signal " << result.signal;
+  }
+  if (result.exit_status == 0) {
+    return result.standard_error.empty()
+               ? has_report_shape(result.standard_output, input)
+               : testing::AssertionFailure() << "standard error written on success";
+  }
+  if (result.exit_status == 1) {
+    return result.standard_output.empty()
+               ? is_one_error_line(result.standard_error)
+               : testing::AssertionFailure() << "standard output written on failure";
+  }
+  return testing::AssertionFailure() << "exit status " << result.exit_status;
+}
+
 testing::AssertionResult behaves(const std::string &input) {
   const auto result = run_program(program, input);
-  testing::AssertionResult verdict = testing::AssertionSuccess();
-  if (result.signal != 0) {
-    verdict = testing::AssertionFailure() << "killed by signal " << result.signal;
-  } else if (result.exit_status == 0) {
-    verdict = result.standard_error.empty()
-                  ? has_report_shape(result.standard_output, input)
-                  : testing::AssertionFailure() << "standard error written on success";
-  } else if (result.exit_status == 1) {
-    verdict = result.standard_output.empty()
-                  ? is_one_error_line(result.standard_error)
-                  : testing::AssertionFailure() << "standard output written on failure";
-  } else {
-    verdict = testing::AssertionFailure() << "exit status " << result.exit_status;
-  }
+  testing::AssertionResult verdict = verdict_on(result, input);
   if (!verdict) {
     verdict << "\n  input: \"" << printable(input) << "\"\n  output: \""
             << printable(result.standard_output) << "\"\n  error: \""
@@ -195,7 +200,7 @@ std::string real_token(generator &random) {
     value = -value;
   }
   char text[128];
-  std::snprintf(text, sizeof text, random.pick(formats).c_str(), static_cast<double>(value));
+  (void)std::snprintf(text, sizeof text, random.pick(formats).c_str(), static_cast<double>(value));
   return text;
 }
 

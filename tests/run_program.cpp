@@ -1,12 +1,19 @@
 #include "run_program.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -93,9 +100,8 @@ std::vector<char *> argument_vector(const char *path, const run_options &options
     argv.push_back(const_cast<char *>("-o0"));
   }
   argv.push_back(const_cast<char *>(path));
-  for (const std::string &argument : options.arguments) {
-    argv.push_back(const_cast<char *>(argument.c_str()));
-  }
+  std::transform(options.arguments.begin(), options.arguments.end(), std::back_inserter(argv),
+                 [](const std::string &argument) { return const_cast<char *>(argument.c_str()); });
   argv.push_back(nullptr);
   return argv;
 }
@@ -127,6 +133,14 @@ std::vector<char *> argument_vector(const char *path, const run_options &options
     execv(argv[0], argv);
   }
   _exit(127);
+}
+
+void record_status(int status, run_result &result) {
+  if (WIFEXITED(status)) {
+    result.exit_status = WEXITSTATUS(status);
+  } else if (WIFSIGNALED(status)) {
+    result.signal = WTERMSIG(status);
+  }
 }
 
 // A pipe whose read end is non-blocking and whose write end stays open.
@@ -198,11 +212,107 @@ run_result run_program(const char *path, std::string_view input, const run_optio
   run_result result;
   result.standard_output = out.read_all();
   result.standard_error = err.read_all();
-  if (WIFEXITED(status)) {
-    result.exit_status = WEXITSTATUS(status);
-  } else if (WIFSIGNALED(status)) {
-    result.signal = WTERMSIG(status);
+  record_status(status, result);
+  return result;
+}
+
+terminal_session::terminal_session(const char *path) {
+  terminal_ = above_standard_streams(posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC), "posix_openpt");
+  if (grantpt(terminal_) != 0 || unlockpt(terminal_) != 0) {
+    throw_system_error("grantpt");
   }
+  const int device =
+      above_standard_streams(open(ptsname(terminal_), O_RDWR | O_NOCTTY | O_CLOEXEC), "open pts");
+  termios settings{};
+  if (tcgetattr(device, &settings) != 0) {
+    throw_system_error("tcgetattr");
+  }
+  settings.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+  if (tcsetattr(device, TCSANOW, &settings) != 0) {
+    throw_system_error("tcsetattr");
+  }
+  standard_error_ = above_standard_streams(memfd_create("stderr", MFD_CLOEXEC), "memfd_create");
+
+  child_ = fork();
+  if (child_ < 0) {
+    throw_system_error("fork");
+  }
+  if (child_ == 0) {
+    // The terminal becomes the program's controlling terminal, as a login
+    // shell's would be.
+    setsid();
+    ioctl(device, TIOCSCTTY, 0);
+    dup2(device, STDIN_FILENO);
+    dup2(device, STDOUT_FILENO);
+    dup2(standard_error_, STDERR_FILENO);
+    alarm(10);
+    execl(path, path, static_cast<char *>(nullptr));
+    _exit(127);
+  }
+  // Once the program ends, no one holds the terminal's other end, and
+  // reading it ends.
+  close(device);
+}
+
+terminal_session::~terminal_session() {
+  if (child_ > 0) {
+    kill(child_, SIGKILL);
+    waitpid(child_, nullptr, 0);
+  }
+  close(terminal_);
+  close(standard_error_);
+}
+
+void terminal_session::type(std::string_view keys) const {
+  if (write(terminal_, keys.data(), keys.size()) != static_cast<ssize_t>(keys.size())) {
+    throw_system_error("write to the terminal");
+  }
+}
+
+std::string terminal_session::received(int milliseconds) const {
+  std::string bytes;
+  pollfd ready{terminal_, POLLIN, 0};
+  while (poll(&ready, 1, milliseconds) > 0 && (ready.revents & POLLIN) != 0) {
+    char chunk[4096];
+    const ssize_t got = read(terminal_, chunk, sizeof chunk);
+    if (got <= 0) {
+      break;
+    }
+    bytes.append(chunk, static_cast<std::size_t>(got));
+  }
+  return bytes;
+}
+
+run_result terminal_session::finish() {
+  run_result result;
+  // Reading fails with EIO once the program has ended and its output is read.
+  for (;;) {
+    char chunk[4096];
+    const ssize_t got = read(terminal_, chunk, sizeof chunk);
+    if (got < 0 && errno == EINTR) {
+      continue;
+    }
+    if (got <= 0) {
+      break;
+    }
+    result.standard_output.append(chunk, static_cast<std::size_t>(got));
+  }
+  int status = 0;
+  while (waitpid(child_, &status, 0) < 0) {
+    if (errno != EINTR) {
+      throw_system_error("waitpid");
+    }
+  }
+  child_ = -1;
+  if (lseek(standard_error_, 0, SEEK_SET) < 0) {
+    throw_system_error("lseek");
+  }
+  char chunk[4096];
+  for (ssize_t got = read(standard_error_, chunk, sizeof chunk); got > 0;
+       got = read(standard_error_, chunk, sizeof chunk)) {
+    result.standard_error.append(chunk, static_cast<std::size_t>(got));
+  }
+  record_status(status, result);
   return result;
 }
 

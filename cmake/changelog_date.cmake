@@ -1,0 +1,27 @@
+# Sets out to iso_date (YYYY-MM-DD) as a Debian changelog writes a date,
+# "Sun, 20 Dec 2026 00:00:00 +0000", the weekday by Zeller's congruence.
+function(changelog_date out iso_date)
+  string(REGEX MATCH "^([0-9][0-9][0-9][0-9])-([0-9][0-9])-([0-9][0-9])$" matched "${iso_date}")
+  if(NOT matched)
+    message(FATAL_ERROR "not a date of the form YYYY-MM-DD: ${iso_date}")
+  endif()
+  set(year ${CMAKE_MATCH_1})
+  set(day_of_month ${CMAKE_MATCH_3})
+  # A leading zero would read as octal in math().
+  string(REGEX REPLACE "^0" "" month "${CMAKE_MATCH_2}")
+  string(REGEX REPLACE "^0" "" day "${day_of_month}")
+
+  set(y ${year})
+  set(m ${month})
+  if(m LESS 3)
+    math(EXPR m "${m} + 12")
+    math(EXPR y "${y} - 1")
+  endif()
+  math(EXPR weekday "(${day} + 13 * (${m} + 1) / 5 + ${y} + ${y} / 4 - ${y} / 100 + ${y} / 400) % 7")
+  set(weekdays Sat Sun Mon Tue Wed Thu Fri)
+  set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+  list(GET weekdays ${weekday} weekday_name)
+  math(EXPR month_index "${month} - 1")
+  list(GET months ${month_index} month_name)
+  set(${out} "${weekday_name}, ${day_of_month} ${month_name} ${year} 00:00:00 +0000" PARENT_SCOPE)
+endfunction()
