@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Measures what one run of piecewise costs next to /bin/true, the cheapest
-process there is: instructions (callgrind), median wall time and peak
-resident memory, all on the typical input March, 7, 6.5."""
+process there is, for the dynamically and the statically linked build:
+instructions (callgrind), median wall time and peak resident memory, all
+on the typical input March, 7, 6.5."""
 
 import os
 import re
+import shutil
 import statistics
 import subprocess
 import sys
@@ -12,15 +14,25 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-PROGRAM = os.path.join(ROOT, "build", "release", "piecewise")
+BUILDS = {"piecewise": "release", "static": "release-static"}
 TRUE = "/bin/true"
 TYPICAL_INPUT = b"March\n7\n6.5\n"
 RUNS = 1000
+# Each tool and the Debian package that has it.
+TOOLS = {"cmake": "cmake", "ninja": "ninja-build", "valgrind": "valgrind", "/usr/bin/time": "time"}
 
 
-def build():
-    subprocess.run(["cmake", "--workflow", "--preset", "release"], cwd=ROOT,
+def check_tools():
+    missing = [f"{tool} (Debian package {package})" for tool, package in TOOLS.items()
+               if shutil.which(tool) is None]
+    if missing:
+        sys.exit("startup.py needs " + ", ".join(missing))
+
+
+def build(preset):
+    subprocess.run(["cmake", "--workflow", "--preset", preset], cwd=ROOT,
                    stdout=sys.stderr, check=True)
+    return os.path.join(ROOT, "build", preset, "piecewise")
 
 
 def instructions(command, input_path):
@@ -34,7 +46,7 @@ def instructions(command, input_path):
 
 def median_wall_seconds(command, input_path):
     """Median of RUNS runs, each started with posix_spawn to keep the
-    measuring process's own cost small and the same for both commands."""
+    measuring process's own cost small and the same for every command."""
     actions = [(os.POSIX_SPAWN_OPEN, 0, input_path, os.O_RDONLY, 0),
                (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0)]
     times = []
@@ -56,23 +68,20 @@ def peak_resident_kib(command, input_path):
 
 
 def main():
-    build()
+    check_tools()
+    commands = [(name, build(preset)) for name, preset in BUILDS.items()] + [("true", TRUE)]
     with tempfile.NamedTemporaryFile(suffix=".txt") as typical:
         typical.write(TYPICAL_INPUT)
         typical.flush()
-        rows = []
-        for command in (PROGRAM, TRUE):
-            rows.append((os.path.basename(command),
-                         instructions(command, typical.name),
-                         median_wall_seconds(command, typical.name),
-                         peak_resident_kib(command, typical.name)))
+        rows = [(name, instructions(command, typical.name),
+                 median_wall_seconds(command, typical.name),
+                 peak_resident_kib(command, typical.name)) for name, command in commands]
 
-    print(f"{'':10} {'instructions':>13} {'median wall':>12} {'peak RSS':>10}")
+    _, true_count, true_seconds, true_kib = rows[-1]
+    print(f"{'':10} {'instructions':>13} {'median wall':>12} {'peak RSS':>10}   ratio to true")
     for name, count, seconds, kib in rows:
-        print(f"{name:10} {count:13,} {seconds * 1e6:9.0f} us {kib:7} KiB")
-    (_, program_count, program_seconds, program_kib), (_, true_count, true_seconds, true_kib) = rows
-    print(f"{'ratio':10} {program_count / true_count:12.2f}x {program_seconds / true_seconds:11.2f}x"
-          f" {program_kib / true_kib:9.2f}x")
+        print(f"{name:10} {count:13,} {seconds * 1e6:9.0f} us {kib:7} KiB"
+              f"   {count / true_count:.2f}x {seconds / true_seconds:.2f}x {kib / true_kib:.2f}x")
     print(f"({RUNS} runs each for the wall time)")
 
 
