@@ -308,9 +308,6 @@ read_result<float> scan_real(std::FILE *in) {
   if (c == '-' || c == '+') {
     text.keep(c);
     c = text.next();
-    if (c == EOF) {
-      return failure<float>(read_status::not_a_number);
-    }
   }
   if (std::tolower(c) == 'n' || std::tolower(c) == 'i') {
     return scan_real_word(text, c);
