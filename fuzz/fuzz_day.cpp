@@ -6,13 +6,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
+#include "fuzz_expect.hpp"
 #include "memory_stream.hpp"
 #include "read_input.hpp"
 
+using testing_support::memory_stream;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  const memory_stream ours(data, size);
-  const memory_stream theirs(data, size);
+  const std::string_view input(reinterpret_cast<const char *>(data), size);
+  const memory_stream ours(input);
+  const memory_stream theirs(input);
   const read_result<std::int32_t> result = read_day(ours.get());
   int m = 0;
   const int converted = std::fscanf(theirs.get(), "%i", &m);

@@ -6,13 +6,18 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 
+#include "fuzz_expect.hpp"
 #include "memory_stream.hpp"
 #include "read_input.hpp"
 
+using testing_support::memory_stream;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  const memory_stream ours(data, size);
-  const memory_stream theirs(data, size);
+  const std::string_view input(reinterpret_cast<const char *>(data), size);
+  const memory_stream ours(input);
+  const memory_stream theirs(input);
   const read_result<float> result = read_real(ours.get());
   float b = 0;
   const int converted = std::fscanf(theirs.get(), "%f", &b);

@@ -15,8 +15,10 @@
 #include <ostream>
 #include <string>
 
+#include "memory_stream.hpp"
 #include "month_rule.hpp"
 #include "read_input.hpp"
+#include "run_program.hpp"
 
 // Found by ADL beside read_status, so that failures name the status.
 std::ostream &operator<<(std::ostream &out, read_status status);
@@ -40,34 +42,7 @@ std::ostream &operator<<(std::ostream &out, read_status status) {
 
 namespace {
 
-// A read-only stream over a copy of bytes.
-class memory_stream {
- public:
-  explicit memory_stream(std::string bytes)
-      : bytes_(std::move(bytes)), file_(fmemopen(bytes_.data(), bytes_.size(), "r")) {
-    if (file_ == nullptr) {
-      throw std::runtime_error(std::string("fmemopen: ") + std::strerror(errno));
-    }
-  }
-  memory_stream(const memory_stream &) = delete;
-  memory_stream &operator=(const memory_stream &) = delete;
-  ~memory_stream() { (void)std::fclose(file_); }
-
-  [[nodiscard]] std::FILE *get() const { return file_; }
-
-  // What the next reader would read: all that is left.
-  [[nodiscard]] std::string rest() const {
-    std::string left;
-    for (int c = std::getc(file_); c != EOF; c = std::getc(file_)) {
-      left += static_cast<char>(c);
-    }
-    return left;
-  }
-
- private:
-  std::string bytes_;
-  std::FILE *file_;
-};
+using testing_support::memory_stream;
 
 struct month_case {
   const char *name;
@@ -156,31 +131,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A stream whose reads fail: a non-blocking pipe that is still open and
 // holds no more than bytes, so that reading past them gives EAGAIN.
-class pending_pipe {
+class pending_stream {
  public:
-  explicit pending_pipe(const std::string &bytes) {
-    int ends[2];
-    if (pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0) {
-      throw std::runtime_error(std::string("pipe2: ") + std::strerror(errno));
+  explicit pending_stream(std::string_view bytes)
+      : pipe_(bytes), file_(fdopen(dup(pipe_.reader()), "r")) {
+    if (file_ == nullptr) {
+      throw std::runtime_error(std::string("fdopen: ") + std::strerror(errno));
     }
-    writer_ = ends[1];
-    if (write(writer_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-      throw std::runtime_error(std::string("write: ") + std::strerror(errno));
-    }
-    reader_ = fdopen(ends[0], "r");
   }
-  pending_pipe(const pending_pipe &) = delete;
-  pending_pipe &operator=(const pending_pipe &) = delete;
-  ~pending_pipe() {
-    (void)std::fclose(reader_);
-    close(writer_);
-  }
+  pending_stream(const pending_stream &) = delete;
+  pending_stream &operator=(const pending_stream &) = delete;
+  ~pending_stream() { (void)std::fclose(file_); }
 
-  [[nodiscard]] std::FILE *get() const { return reader_; }
+  [[nodiscard]] std::FILE *get() const { return file_; }
 
  private:
-  std::FILE *reader_ = nullptr;
-  int writer_ = -1;
+  testing_support::pending_pipe pipe_;
+  std::FILE *file_;
 };
 
 template <typename T>
@@ -189,29 +156,31 @@ void expect_stream_error(const read_result<T> &result) {
   EXPECT_EQ(result.error_number, EAGAIN);
 }
 
-TEST(ReadError, InTheMonth) { expect_stream_error(read_month(pending_pipe("Mar").get())); }
+TEST(ReadError, InTheMonth) { expect_stream_error(read_month(pending_stream("Mar").get())); }
 
 TEST(ReadError, InTheRestOfALongMonth) {
-  expect_stream_error(read_month(pending_pipe(repeated(40, 'x')).get()));
+  expect_stream_error(read_month(pending_stream(repeated(40, 'x')).get()));
 }
 
 TEST(ReadError, BeforeTheDay) {
-  const pending_pipe in("March\n");
+  const pending_stream in("March\n");
   ASSERT_EQ(read_month(in.get()).status, read_status::ok);
   expect_stream_error(read_day(in.get()));
 }
 
-TEST(ReadError, InTheDay) { expect_stream_error(read_day(pending_pipe("12").get())); }
+TEST(ReadError, InTheDay) { expect_stream_error(read_day(pending_stream("12").get())); }
 
 TEST(ReadError, BeforeTheRealNumber) {
-  const pending_pipe in("March\n7\n");
+  const pending_stream in("March\n7\n");
   ASSERT_EQ(read_month(in.get()).status, read_status::ok);
   ASSERT_EQ(read_day(in.get()).value, 7);
   expect_stream_error(read_real(in.get()));
 }
 
 // The errno of the failed read, not strtof's ERANGE for the huge number.
-TEST(ReadError, InTheRealNumber) { expect_stream_error(read_real(pending_pipe("1e99999").get())); }
+TEST(ReadError, InTheRealNumber) {
+  expect_stream_error(read_real(pending_stream("1e99999").get()));
+}
 
 struct day_case {
   const char *name;

@@ -143,39 +143,27 @@ void record_status(int status, run_result &result) {
   }
 }
 
-// A pipe whose read end is non-blocking and whose write end stays open.
-class pending_pipe {
- public:
-  explicit pending_pipe(std::string_view bytes) {
-    int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) {
-      throw_system_error("pipe2");
-    }
-    reader_ = above_standard_streams(ends[0], "pipe2");
-    writer_ = above_standard_streams(ends[1], "pipe2");
-    if (fcntl(reader_, F_SETFL, O_NONBLOCK) != 0) {
-      throw_system_error("fcntl");
-    }
-    // Input short enough to fit in the pipe's buffer.
-    if (write(writer_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
-      throw_system_error("write");
-    }
-  }
-  pending_pipe(const pending_pipe &) = delete;
-  pending_pipe &operator=(const pending_pipe &) = delete;
-  ~pending_pipe() {
-    close(reader_);
-    close(writer_);
-  }
-
-  [[nodiscard]] int reader() const { return reader_; }
-
- private:
-  int reader_ = -1;
-  int writer_ = -1;
-};
-
 }  // namespace
+
+pending_pipe::pending_pipe(std::string_view bytes) {
+  int ends[2];
+  if (pipe2(ends, O_CLOEXEC) != 0) {
+    throw_system_error("pipe2");
+  }
+  reader_ = above_standard_streams(ends[0], "pipe2");
+  writer_ = above_standard_streams(ends[1], "pipe2");
+  if (fcntl(reader_, F_SETFL, O_NONBLOCK) != 0) {
+    throw_system_error("fcntl");
+  }
+  if (write(writer_, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+    throw_system_error("write");
+  }
+}
+
+pending_pipe::~pending_pipe() {
+  close(reader_);
+  close(writer_);
+}
 
 run_result run_program(const char *path, std::string_view input, const run_options &options) {
   const memory_file in("stdin");

@@ -31,6 +31,23 @@ struct run_result {
   int signal = 0;        // 0 when it exited by itself
 };
 
+// A pipe that holds bytes and stays open, its read end non-blocking, so
+// that reading past the bytes fails with EAGAIN. The bytes must fit in the
+// pipe's buffer.
+class pending_pipe {
+ public:
+  explicit pending_pipe(std::string_view bytes);
+  pending_pipe(const pending_pipe &) = delete;
+  pending_pipe &operator=(const pending_pipe &) = delete;
+  ~pending_pipe();
+
+  [[nodiscard]] int reader() const { return reader_; }
+
+ private:
+  int reader_ = -1;
+  int writer_ = -1;
+};
+
 // Runs the program at path with input as its whole standard input.
 run_result run_program(const char *path, std::string_view input, const run_options &options = {});
 
