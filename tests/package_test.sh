@@ -35,8 +35,12 @@ dpkg-deb -x "$deb" "$work/root"
 binary=$work/root/usr/bin/piecewise
 readelf -S "$binary" | grep -q '\.symtab' && fail "the binary is not stripped"
 [ "$("$binary" --version)" = "piecewise $version" ] || fail "the packaged binary does not run"
-gzip -dc "$work/root/usr/share/doc/piecewise/changelog.gz" | head -n 1 |
-  grep -q "^piecewise ($version) " || fail "changelog.gz does not start with $version"
+changelog=$(gzip -dc "$work/root/usr/share/doc/piecewise/changelog.gz")
+printf '%s\n' "$changelog" | head -n 1 | grep -q "^piecewise ($version) " ||
+  fail "changelog.gz does not start with $version"
+# The date of the entry, weekday included, as date writes it.
+stamp=$(printf '%s\n' "$changelog" | sed -n 's/^ -- .*>  //p')
+[ "$(LC_ALL=C date -u -R -d "$stamp")" = "$stamp" ] || fail "changelog date: $stamp"
 
 # Errors fail; warnings and notes are shown.
 lintian --fail-on error "$deb" || fail "lintian reports errors"
