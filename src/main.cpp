@@ -1,11 +1,14 @@
 // piecewise: reads a month, a day m and a real number b from standard input
 // and reports them with y(m, b).
 
+#include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <type_traits>
 
 #include "piecewise.hpp"
@@ -18,79 +21,126 @@ constexpr const char *program_name = "piecewise";
 // The report's "%d" takes an int.
 static_assert(std::is_same_v<std::int32_t, int>);
 
-// Nothing is left to tell if standard error cannot be written either.
-[[noreturn]] void fail(const char *message) {
-  (void)std::fprintf(stderr, "%s: %s\n", program_name, message);
+// The one way the program fails: "piecewise: " and the message on standard
+// error, then status 1. Nothing is left to tell if standard error cannot
+// be written either.
+template <typename... Values>
+[[noreturn]] void fail(const char *format, Values... values) {
+  (void)std::fprintf(stderr, "%s: ", program_name);
+  if constexpr (sizeof...(values) == 0) {
+    (void)std::fputs(format, stderr);
+  } else {
+    (void)std::fprintf(stderr, format, values...);
+  }
+  (void)std::fputc('\n', stderr);
   std::exit(EXIT_FAILURE);
 }
 
-[[noreturn]] void fail(const char *subject, const char *problem) {
-  (void)std::fprintf(stderr, "%s: %s: %s\n", program_name, subject, problem);
-  std::exit(EXIT_FAILURE);
-}
-
-// What went wrong with a field, in the words of its error message.
+// A number's name in its messages, and what it is not when it is none.
 struct field {
   const char *name;
   const char *not_a_number;
 };
 
-// The month has no number to be: only reading it can fail.
-constexpr field month_field{"month (s)", ""};
 constexpr field day_field{"day (m)", "not a whole number"};
 constexpr field real_field{"real number (b)", "not a real number"};
 
-static_assert(real_text_limit == 4096, "the too long message names the limit");
-
-// The one place where a failed read ends the program.
+// A failed read of the stream ends the program, whichever value it was
+// for. The month, being any text, fails no other way.
 template <typename T>
-T value_or_exit(const read_result<T> &result, const field &what) {
-  switch (result.status) {
-    case read_status::ok:
-      break;
-    case read_status::end_of_input:
-      fail(what.name, "unexpected end of input");
-    case read_status::not_a_number:
-      fail(what.name, what.not_a_number);
-    case read_status::out_of_range:
-      fail(what.name, "out of range (must be from -2147483648 to 2147483647)");
-    case read_status::too_long:
-      fail(what.name, "too long (more than 4096 characters)");
-    case read_status::stream_error:
-      fail("read error", std::strerror(result.error_number));
+T value_or_exit(const read_result<T> &result) {
+  if (result.status == read_status::stream_error) {
+    fail("read error: %s", std::strerror(result.error_number));
   }
   return result.value;
 }
 
+// A number also fails when there is none, or it is too large or too long.
+template <typename T>
+T number_or_exit(const read_result<T> &result, const field &what) {
+  switch (result.status) {
+    case read_status::ok:
+    case read_status::stream_error:
+      break;
+    case read_status::end_of_input:
+      fail("%s: unexpected end of input", what.name);
+    case read_status::not_a_number:
+      fail("%s: %s", what.name, what.not_a_number);
+    case read_status::out_of_range:
+      fail("%s: out of range (must be from %d to %d)", what.name, INT32_MIN, INT32_MAX);
+    case read_status::too_long:
+      fail("%s: too long (more than %zu characters)", what.name, real_text_limit);
+  }
+  return value_or_exit(result);
+}
+
+// A real number of the report, as "%f" writes any double: a sign, up to
+// 309 digits, the point and six decimals.
+using figure = std::array<char, 1 + std::numeric_limits<double>::max_exponent10 + 1 + 1 + 6 + 1>;
+
+// NaN and infinity are spelled here, not by the platform's "%f", which
+// spells a NaN's sign differently from one platform to the next, so that
+// the report is the same everywhere: nan or -nan as negative says, inf or
+// -inf. Every other value is the platform's "%f".
+figure as_figure(double value, bool negative) {
+  figure text{};
+  const char *name = nullptr;
+  if (std::isnan(value)) {
+    name = negative ? "-nan" : "nan";
+  } else if (std::isinf(value)) {
+    name = negative ? "-inf" : "inf";
+  }
+  if (name != nullptr) {
+    (void)std::snprintf(text.data(), text.size(), "%s", name);
+  } else {
+    (void)std::snprintf(text.data(), text.size(), "%f", value);
+  }
+  return text;
+}
+
 void print_lets_go() { std::printf("Ok, lets Go!"); }
 
+// The output call's result, as the message's caller may want it; main
+// does not, as closing standard output tells whether all was written.
 int print_played() { return std::printf("Quillborn played"); }
 
 void print_usage() {
   std::printf(
       "Usage: %s\n"
+      "  or:  %s OPTION\n"
       "Reads a month (a line of text), a day m (a whole number) and a real number b\n"
       "from standard input, and writes a report of them with y(m, b) to standard\n"
       "output. Exits with 0 when the report was written, and with 1 when the input\n"
       "was incomplete or not a number, or a read or write failed.\n"
-      "The manual page piecewise(1) tells the whole of it.\n",
-      program_name);
+      "\n"
+      "      --help     display this help and exit\n"
+      "      --version  output version information and exit\n"
+      "\n"
+      "The manual page %s(1) tells the whole of it.\n",
+      program_name, program_name, program_name);
 }
 
-void print_version() { std::printf("%s %s\n", program_name, PIECEWISE_VERSION); }
+void print_version() {
+  std::printf(
+      "%s %s\n"
+      "Copyright (C) 2026 The piecewise authors.\n"
+      "License MIT: <https://opensource.org/licenses/MIT>.\n"
+      "This is free software: you are free to change and redistribute it.\n"
+      "There is NO WARRANTY, to the extent permitted by law.\n",
+      program_name, PIECEWISE_VERSION);
+}
 
 // Only closing standard output tells whether all of it was written. An
 // error that an earlier write left in the stream has no errno left to say
 // why, so none is given.
-int finish_output() {
+void finish_output() {
   const bool failed_before = std::ferror(stdout) != 0;
   if (std::fclose(stdout) != 0) {
-    fail("write error", std::strerror(errno));
+    fail("write error: %s", std::strerror(errno));
   }
   if (failed_before) {
     fail("write error");
   }
-  return EXIT_SUCCESS;
 }
 
 // As GNU true has it: an only argument --help or --version is answered,
@@ -104,21 +154,27 @@ bool is_only_argument(int argc, const char *const *argv, const char *option) {
 int main(int argc, char *argv[]) {
   if (is_only_argument(argc, argv, "--help")) {
     print_usage();
-    return finish_output();
+    finish_output();
+    return EXIT_SUCCESS;
   }
   if (is_only_argument(argc, argv, "--version")) {
     print_version();
-    return finish_output();
+    finish_output();
+    return EXIT_SUCCESS;
   }
 
-  const month_text s = value_or_exit(read_month(stdin), month_field);
-  const std::int32_t m = value_or_exit(read_day(stdin), day_field);
-  const float b = value_or_exit(read_real(stdin), real_field);
+  const month_text s = value_or_exit(read_month(stdin));
+  const std::int32_t m = number_or_exit(read_day(stdin), day_field);
+  const float b = number_or_exit(read_real(stdin), real_field);
   const double y = evaluate_y(m, b);
 
-  std::printf("\aMonth(s) %s\nDay(m) %d\nReal number (b) %f\ny(m, b) = %f\n", s.text.data(), m,
-              static_cast<double>(b), y);
+  // b's sign is read off the float: widening a NaN may lose it. y is a NaN
+  // only by the domain error of the second case, spelled -nan.
+  std::printf("\aMonth(s) %s\nDay(m) %d\nReal number (b) %s\ny(m, b) = %s\n", s.text.data(), m,
+              as_figure(b, std::signbit(b)).data(),
+              as_figure(y, std::isnan(y) || std::signbit(y)).data());
   print_lets_go();
   print_played();
-  return finish_output();
+  finish_output();
+  return EXIT_SUCCESS;
 }

@@ -1,40 +1,53 @@
 #include "read_input.hpp"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
+#include <string_view>
+
+#include "stream_lock.hpp"
 
 namespace {
-
-// A failed read sets the stream's error indicator, which stays set, so one
-// look after the last read tells whether any read failed.
-template <typename T>
-read_result<T> checked(std::FILE *in, read_result<T> result) {
-  if (ferror_unlocked(in) != 0) {
-    result.status = read_status::stream_error;
-    result.error_number = errno;
-  }
-  return result;
-}
-
-template <typename T>
-read_result<T> failure(read_status status) {
-  read_result<T> result;
-  result.status = status;
-  return result;
-}
 
 // White space as isspace has it in the C locale, the program's only one,
 // without a call for each byte.
 bool is_space(int c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 int skip_space(std::FILE *in) {
-  int c = getc_unlocked(in);
+  int c = getc_under_lock(in);
   while (is_space(c)) {
-    c = getc_unlocked(in);
+    c = getc_under_lock(in);
   }
   return c;
+}
+
+// ASCII letters differ from their capitals in bit 5 alone, so c | 32 is a
+// letter in lower case, and no other character becomes a letter.
+int lower(int c) { return c | 32; }
+
+// The value of each character as a digit, looked up as musl's intscan
+// does: 0 to 15 for the hexadecimal digits in either case, and for any
+// other character, EOF included, a value no base reaches, so that the
+// caller's compare with its base tells a digit from none.
+constexpr auto digit_values = [] {
+  std::array<unsigned char, 1 + 256> values{};
+  values.fill(std::numeric_limits<unsigned char>::max());
+  // Each character's place is one past its code, EOF's the first.
+  for (std::size_t digit = 0; digit < 10; ++digit) {
+    values['0' + 1 + digit] = static_cast<unsigned char>(digit);
+  }
+  for (std::size_t letter = 0; letter < 6; ++letter) {
+    values['a' + 1 + letter] = static_cast<unsigned char>(10 + letter);
+    values['A' + 1 + letter] = static_cast<unsigned char>(10 + letter);
+  }
+  return values;
+}();
+
+// c is a byte or EOF, as getc returns it.
+int digit_value(int c) {
+  const int place = c + 1;
+  return digit_values[static_cast<std::size_t>(place)];
 }
 
 // Reads through the rest of a line, however long, in the stream's own
@@ -45,7 +58,7 @@ void skip_line(std::FILE *in) {
   const std::size_t last = chunk.size() - 1;
   for (;;) {
     chunk[last] = 'x';
-    if (fgets_unlocked(chunk.data(), static_cast<int>(chunk.size()), in) == nullptr) {
+    if (std::fgets(chunk.data(), static_cast<int>(chunk.size()), in) == nullptr) {
       return;
     }
     // Short of a full chunk, fgets stopped at the line feed or the end.
@@ -71,29 +84,35 @@ std::size_t continuations_announced(unsigned char byte) {
   return 0;
 }
 
-// How many bytes of a line to keep when it is cut after kept bytes: fewer
-// when the cut falls inside a UTF-8 character, whose first bytes then go.
-template <std::size_t size>
-std::size_t cut_length(const std::array<unsigned char, size> &line, std::size_t kept) {
-  if (!is_continuation(line[kept])) {
+using month_line = std::array<char, month_text::capacity + 1>;
+
+// How many bytes to keep of a line that goes on past the month's capacity:
+// fewer when the cut falls inside a UTF-8 character, whose first bytes then
+// go too.
+std::size_t cut_length(const month_line &line) {
+  constexpr std::size_t kept = month_text::capacity;
+  const auto byte = [&line](std::size_t at) { return static_cast<unsigned char>(line[at]); };
+  if (!is_continuation(byte(kept))) {
     return kept;
   }
   std::size_t start = kept;
-  while (start > 0 && is_continuation(line[start - 1])) {
+  while (start > 0 && is_continuation(byte(start - 1))) {
     --start;
   }
-  if (start > 0 && continuations_announced(line[start - 1]) > kept - start) {
+  if (start > 0 && continuations_announced(byte(start - 1)) > kept - start) {
     return start - 1;
   }
   return kept;
 }
 
 read_result<month_text> scan_month(std::FILE *in) {
-  // The byte after the month's tells whether the line is cut, and where.
-  std::array<unsigned char, month_text::capacity + 1> line{};
+  read_result<month_text> result;
+  // The byte after the month's stands in the NUL's place until the end:
+  // it tells whether the line is cut, and where.
+  month_line &line = result.value.text;
   std::size_t length = 0;
-  for (int c = getc_unlocked(in); c != EOF && c != '\n'; c = getc_unlocked(in)) {
-    line[length++] = static_cast<unsigned char>(c);
+  for (int c = getc_under_lock(in); c != EOF && c != '\n'; c = getc_under_lock(in)) {
+    line[length++] = static_cast<char>(c);
     if (length == line.size()) {
       skip_line(in);
       break;
@@ -104,47 +123,32 @@ read_result<month_text> scan_month(std::FILE *in) {
     --length;
   }
   if (length > month_text::capacity) {
-    length = cut_length(line, month_text::capacity);
+    length = cut_length(line);
   }
-
-  read_result<month_text> result;
-  std::copy_n(line.begin(), length, result.value.text.begin());
+  std::fill(line.begin() + static_cast<std::ptrdiff_t>(length), line.end(), '\0');
   result.value.length = length;
   return result;
-}
-
-// The value of c as a digit in base, or -1 if it is none.
-int digit_value(int c, int base) {  // NOLINT(bugprone-easily-swappable-parameters)
-  int value = base;
-  if (c >= '0' && c <= '9') {
-    value = c - '0';
-  } else if (c >= 'a' && c <= 'f') {
-    value = c - 'a' + 10;
-  } else if (c >= 'A' && c <= 'F') {
-    value = c - 'A' + 10;
-  }
-  return value < base ? value : -1;
 }
 
 read_result<std::int32_t> scan_day(std::FILE *in) {
   int c = skip_space(in);
   if (c == EOF) {
-    return failure<std::int32_t>(read_status::end_of_input);
+    return {.status = read_status::end_of_input};
   }
 
   const bool negative = c == '-';
   if (c == '-' || c == '+') {
-    c = getc_unlocked(in);
+    c = getc_under_lock(in);
   }
 
   bool has_digits = false;
   int base = 10;
   if (c == '0') {
     has_digits = true;
-    c = getc_unlocked(in);
-    if (c == 'x' || c == 'X') {
+    c = getc_under_lock(in);
+    if (lower(c) == 'x') {
       base = 16;
-      c = getc_unlocked(in);
+      c = getc_under_lock(in);
     } else {
       base = 8;
     }
@@ -153,175 +157,197 @@ read_result<std::int32_t> scan_day(std::FILE *in) {
   // The magnitude of INT32_MIN is one more than INT32_MAX.
   const std::int64_t limit = negative ? -std::int64_t{INT32_MIN} : INT32_MAX;
   std::int64_t magnitude = 0;
-  for (int digit = digit_value(c, base); digit >= 0; digit = digit_value(c, base)) {
+  for (; digit_value(c) < base; c = getc_under_lock(in)) {
     has_digits = true;
     // Past the limit the value is refused, so it need not grow further.
     if (magnitude <= limit) {
-      magnitude = magnitude * base + digit;
+      magnitude = magnitude * base + digit_value(c);
     }
-    c = getc_unlocked(in);
   }
   // One character can always be pushed back; EOF is not pushed at all.
-  (void)ungetc(c, in);
+  (void)std::ungetc(c, in);
 
   if (!has_digits) {
-    return failure<std::int32_t>(read_status::not_a_number);
+    return {.status = read_status::not_a_number};
   }
   if (magnitude > limit) {
-    return failure<std::int32_t>(read_status::out_of_range);
+    return {.status = read_status::out_of_range};
   }
-  read_result<std::int32_t> result;
-  result.value = static_cast<std::int32_t>(negative ? -magnitude : magnitude);
-  return result;
+  return {.value = static_cast<std::int32_t>(negative ? -magnitude : magnitude)};
 }
 
-// The text of a real number, taken from the stream a character at a time
-// exactly as the C library's "%f" takes it, for its strtof to convert.
+// The text of a real number, taken from the stream exactly as glibc's "%f"
+// takes it, for strtof to convert. It looks at one character at a time,
+// which taking keeps and replaces with the next.
 class real_text {
  public:
-  explicit real_text(std::FILE *in) : in_(in) {}
+  real_text(std::FILE *in, int first) : in_(in), c_(first) {}
 
-  int next() { return getc_unlocked(in_); }
-  void give_back(int c) { (void)ungetc(c, in_); }
+  [[nodiscard]] int current() const { return c_; }
 
-  // False, and nothing kept, once the text would pass the limit.
-  bool keep(int c) {
+  // Once the text is full, the character that does not fit is dropped and
+  // the end of input is looked at instead, so that every step stops there.
+  void take() {
     if (length_ == real_text_limit) {
+      too_long_ = true;
+      c_ = EOF;
+      return;
+    }
+    text_[length_++] = static_cast<char>(c_);
+    c_ = getc_under_lock(in_);
+  }
+
+  // Takes the character if it is letter, in either case.
+  bool take_letter(char letter) {
+    if (lower(c_) != letter) {
       return false;
     }
-    text_[length_++] = static_cast<char>(c);
+    take();
     return true;
   }
 
-  // Keeps c, then reads on while the next characters spell word's letters,
-  // in either case. Like "%f", it takes the letter that does not match.
-  bool keep_word(int c, const char *word) {
-    keep(c);
-    for (const char *letter = word; *letter != '\0'; ++letter) {
-      c = next();
-      if (c == EOF || std::tolower(c) != *letter) {
+  // Takes the digits of base; false if there is none.
+  bool take_digits(int base) {
+    bool taken = false;
+    while (digit_value(c_) < base) {
+      take();
+      taken = true;
+    }
+    return taken;
+  }
+
+  // Takes the word's letters, in either case, reading nothing past its
+  // last, which a word far shorter than the limit always fits. Like "%f",
+  // it takes the letter that breaks the word.
+  bool take_word(std::string_view word) {
+    for (std::size_t letter = 0;; c_ = getc_under_lock(in_)) {
+      if (lower(c_) != word[letter]) {
         return false;
       }
-      keep(c);
+      text_[length_++] = static_cast<char>(c_);
+      if (++letter == word.size()) {
+        return true;
+      }
     }
-    return true;
   }
 
-  [[nodiscard]] char last() const { return text_[length_ - 1]; }
+  // Looks at the next character without taking the one looked at.
+  void look_further() { c_ = getc_under_lock(in_); }
+
+  // The character looked at is left for the next reader. One character can
+  // always be pushed back; EOF is not pushed at all.
+  void give_back() const { (void)std::ungetc(c_, in_); }
 
   [[nodiscard]] read_result<float> convert() {
+    if (too_long_) {
+      return {.status = read_status::too_long};
+    }
     text_[length_] = '\0';
     char *end = nullptr;
-    read_result<float> result;
     // strtof's ERANGE for a number beyond float is no error here: "%f"
     // gives the same infinity or zero.
     const int saved_errno = errno;
-    result.value = std::strtof(text_.data(), &end);
+    const float value = std::strtof(text_.data(), &end);
     errno = saved_errno;
     if (end == text_.data()) {
-      result.status = read_status::not_a_number;
+      return {.status = read_status::not_a_number};
     }
-    return result;
+    return {.value = value};
   }
 
  private:
   std::FILE *in_;
+  int c_;
   std::array<char, real_text_limit + 1> text_{};
   std::size_t length_ = 0;
+  bool too_long_ = false;
 };
 
-// nan, inf or infinity, from its first letter c on.
-read_result<float> scan_real_word(real_text &text, int c) {
-  const auto no_number = failure<float>(read_status::not_a_number);
-  if (std::tolower(c) == 'n') {
-    return text.keep_word(c, "an") ? text.convert() : no_number;
+// nan, inf or infinity, from the letter looked at on.
+read_result<float> scan_real_word(real_text &text) {
+  const read_result<float> no_number{.status = read_status::not_a_number};
+  if (lower(text.current()) == 'n') {
+    return text.take_word("nan") ? text.convert() : no_number;
   }
-  if (!text.keep_word(c, "nf")) {
+  if (!text.take_word("inf")) {
     return no_number;
   }
-  c = text.next();
-  if (std::tolower(c) == 'i') {
-    return text.keep_word(c, "nity") ? text.convert() : no_number;
+  // Past inf, "%f" looks for the rest of infinity.
+  text.look_further();
+  if (lower(text.current()) == 'i') {
+    return text.take_word("inity") ? text.convert() : no_number;
   }
-  text.give_back(c);
+  text.give_back();
   return text.convert();
 }
 
-// Digits, a point and an exponent, from c on; hexadecimal after 0x.
-read_result<float> scan_real_digits(real_text &text, int c) {
-  bool hexadecimal = false;
-  char exponent_letter = 'e';
+// A number, hexadecimal after 0x: the mantissa (digits, a point, digits),
+// then the exponent (its letter, a sign, decimal digits), which needs a
+// digit of the mantissa before it.
+read_result<float> scan_real_number(real_text &text) {
+  int base = 10;
   bool got_digit = false;
+  if (text.current() == '0') {
+    text.take();
+    if (text.take_letter('x')) {
+      base = 16;
+    } else {
+      got_digit = true;
+    }
+  }
+  got_digit = text.take_digits(base) || got_digit;
   bool got_point = false;
-  bool got_exponent = false;
-  if (c == '0') {
-    text.keep(c);
-    c = text.next();
-    if (std::tolower(c) == 'x') {
-      text.keep(c);
-      hexadecimal = true;
-      exponent_letter = 'p';
-      c = text.next();
-    } else {
-      got_digit = true;
-    }
+  if (text.current() == '.') {
+    text.take();
+    got_point = true;
+    got_digit = text.take_digits(base) || got_digit;
   }
-
-  for (; c != EOF; c = text.next()) {
-    bool kept = true;
-    if (std::isdigit(c) != 0 || (hexadecimal && !got_exponent && std::isxdigit(c) != 0)) {
-      kept = text.keep(c);
-      got_digit = true;
-    } else if (got_exponent && text.last() == exponent_letter && (c == '-' || c == '+')) {
-      kept = text.keep(c);
-    } else if (got_digit && !got_exponent && std::tolower(c) == exponent_letter) {
-      kept = text.keep(exponent_letter);
-      // No point after the exponent.
-      got_exponent = got_point = true;
-    } else if (!got_point && c == '.') {
-      kept = text.keep(c);
-      got_point = true;
-    } else {
-      text.give_back(c);
-      break;
-    }
-    if (!kept) {
-      return failure<float>(read_status::too_long);
-    }
-  }
-
-  // A sign alone, or 0x with nothing after it, is no number.
+  // A sign alone, or 0x with nothing after it, is no number; a point
+  // alone is left to strtof, which takes 0x. as 0 and . as nothing.
   if (!got_digit && !got_point) {
-    return failure<float>(read_status::not_a_number);
+    text.give_back();
+    return {.status = read_status::not_a_number};
   }
+
+  if (got_digit && text.take_letter(base == 16 ? 'p' : 'e')) {
+    if (text.current() == '+' || text.current() == '-') {
+      text.take();
+    }
+    text.take_digits(10);
+  }
+  text.give_back();
   return text.convert();
 }
 
 // The reading of glibc's "%f", in the C locale's terms: its point is '.',
 // and it groups no thousands.
 read_result<float> scan_real(std::FILE *in) {
-  real_text text(in);
-  int c = skip_space(in);
+  const int c = skip_space(in);
   if (c == EOF) {
-    return failure<float>(read_status::end_of_input);
+    return {.status = read_status::end_of_input};
   }
+  real_text text(in, c);
   if (c == '-' || c == '+') {
-    text.keep(c);
-    c = text.next();
+    text.take();
   }
-  if (std::tolower(c) == 'n' || std::tolower(c) == 'i') {
-    return scan_real_word(text, c);
+  if (lower(text.current()) == 'n' || lower(text.current()) == 'i') {
+    return scan_real_word(text);
   }
-  return scan_real_digits(text, c);
+  return scan_real_number(text);
 }
 
 // Each reader takes the stream's lock once and then reads a byte at a time
 // without it, at the cost of a pointer compare per byte.
 template <typename T>
 read_result<T> read_locked(std::FILE *in, read_result<T> (*scan)(std::FILE *)) {
-  flockfile(in);
-  const read_result<T> result = checked(in, scan(in));
-  funlockfile(in);
+  lock_stream(in);
+  read_result<T> result = scan(in);
+  // A failed read sets the stream's error indicator, which stays set, so
+  // one look after the last read tells whether any read failed.
+  if (std::ferror(in) != 0) {
+    result = {.status = read_status::stream_error, .error_number = errno};
+  }
+  unlock_stream(in);
   return result;
 }
 

@@ -38,23 +38,19 @@ struct month_text {
 constexpr std::size_t real_text_limit = 4096;
 
 // Reads the first line up to and including its line feed, or to the end of
-// the stream. A CR right before the line end is part of it. A longer line
-// is cut to 19 bytes and the rest read through; where the cut falls inside
-// a UTF-8 character, the character's first bytes are dropped as well.
-// The end of the stream before any byte gives an empty month, not an error.
+// the stream, and keeps its first 19 bytes, less a CR that ends it and the
+// first bytes of a UTF-8 character that the cut splits. The end of the
+// stream before any byte gives an empty month, not an error.
 read_result<month_text> read_month(std::FILE *in);
 
-// Reads a whole number as scanf's "%i" does: white space, an optional sign,
-// then hexadecimal after 0x or 0X, octal after a leading 0, decimal
-// otherwise, leaving the first character that cannot continue the number
-// in the stream. Like "%i", a 0x with no hexadecimal digit after it is 0
-// with the x taken. Unlike "%i", a value outside 32 bits is out_of_range.
+// Reads a whole number as scanf's "%i" does, leaving the first character
+// that cannot continue it in the stream; a value outside 32 bits is
+// out_of_range.
 read_result<std::int32_t> read_day(std::FILE *in);
 
 // Reads a real number as scanf's "%f" does into a float, leaving the
-// stream where "%f" leaves it: white space, then an optional sign, then a
-// decimal or hexadecimal number, inf, infinity or nan. A text of more than
-// real_text_limit characters is too_long.
+// stream where "%f" leaves it; a text of more than real_text_limit
+// characters is too_long.
 read_result<float> read_real(std::FILE *in);
 
 #endif
