@@ -7,17 +7,17 @@ the floor, and, where it compares, a plain C program that reads the same
 bytes with a getchar loop or with scanf."""
 
 import os
-import re
-import shutil
 import subprocess
-import sys
 import tempfile
 import time
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-PROGRAM = os.path.join(ROOT, "build", "release", "piecewise")
+from measure import build, peak_resident_kib, require
+
 RUNS = 5
 MB = 1000 * 1000
+# Each tool and the Debian package that has it.
+TOOLS = {"cmake": "cmake", "ninja": "ninja-build", "cc": "gcc", "cat": "coreutils",
+         "/usr/bin/time": "time"}
 
 # Reference readers: what a plain C program costs on the same bytes.
 REFERENCES = {
@@ -28,16 +28,6 @@ REFERENCES = {
                 "int main(void) { int c, m; while ((c = getchar()) != EOF && c != '\\n') {}"
                 " return scanf(\"%i\", &m) == 1 ? 0 : 1; }\n",
 }
-
-
-def require(tool, package):
-    if shutil.which(tool) is None:
-        sys.exit(f"{tool} not found: install the Debian package {package}")
-
-
-def build():
-    subprocess.run(["cmake", "--workflow", "--preset", "release"], cwd=ROOT,
-                   stdout=sys.stderr, check=True)
 
 
 def compile_references(directory):
@@ -89,26 +79,15 @@ def best_wall_seconds(command, input_path):
     return best
 
 
-def peak_resident_kib(command, input_path):
-    with open(input_path, "rb") as stdin:
-        done = subprocess.run(["/usr/bin/time", "-v"] + command, stdin=stdin,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    return int(re.search(rb"Maximum resident set size \(kbytes\): (\d+)", done.stderr).group(1))
-
-
 def main():
-    require("cmake", "cmake")
-    require("cc", "gcc")
-    require("cat", "coreutils")
-    if not os.path.exists("/usr/bin/time"):
-        sys.exit("/usr/bin/time not found: install the Debian package time")
-    build()
+    require(TOOLS)
+    program = build("release")
     print(f"{'input':28} {'program':14} {'wall':>9} {'MB/s':>8} {'peak RSS':>10}")
     with tempfile.TemporaryDirectory() as directory:
         references = compile_references(directory)
         for title, path, reference in write_inputs(directory):
             size = os.path.getsize(path)
-            commands = [("piecewise", [PROGRAM]), ("cat", ["cat"])]
+            commands = [("piecewise", [program]), ("cat", ["cat"])]
             if reference:
                 commands.append((reference, [references[reference]]))
             for name, command in commands:

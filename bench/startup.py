@@ -6,33 +6,20 @@ on the typical input March, 7, 6.5."""
 
 import os
 import re
-import shutil
 import statistics
 import subprocess
 import sys
 import tempfile
 import time
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-BUILDS = {"piecewise": "release", "static": "release-static"}
+from measure import build, peak_resident_kib, require
+
+BUILDS = {"piecewise": "release", "static": "static"}
 TRUE = "/bin/true"
 TYPICAL_INPUT = b"March\n7\n6.5\n"
 RUNS = 1000
 # Each tool and the Debian package that has it.
 TOOLS = {"cmake": "cmake", "ninja": "ninja-build", "valgrind": "valgrind", "/usr/bin/time": "time"}
-
-
-def check_tools():
-    missing = [f"{tool} (Debian package {package})" for tool, package in TOOLS.items()
-               if shutil.which(tool) is None]
-    if missing:
-        sys.exit("startup.py needs " + ", ".join(missing))
-
-
-def build(preset):
-    subprocess.run(["cmake", "--workflow", "--preset", preset], cwd=ROOT,
-                   stdout=sys.stderr, check=True)
-    return os.path.join(ROOT, "build", preset, "piecewise")
 
 
 def instructions(command, input_path):
@@ -60,22 +47,15 @@ def median_wall_seconds(command, input_path):
     return statistics.median(times) / 1e9
 
 
-def peak_resident_kib(command, input_path):
-    with open(input_path, "rb") as stdin:
-        done = subprocess.run(["/usr/bin/time", "-v", command], stdin=stdin,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, check=True)
-    return int(re.search(rb"Maximum resident set size \(kbytes\): (\d+)", done.stderr).group(1))
-
-
 def main():
-    check_tools()
+    require(TOOLS)
     commands = [(name, build(preset)) for name, preset in BUILDS.items()] + [("true", TRUE)]
     with tempfile.NamedTemporaryFile(suffix=".txt") as typical:
         typical.write(TYPICAL_INPUT)
         typical.flush()
         rows = [(name, instructions(command, typical.name),
                  median_wall_seconds(command, typical.name),
-                 peak_resident_kib(command, typical.name)) for name, command in commands]
+                 peak_resident_kib([command], typical.name)) for name, command in commands]
 
     _, true_count, true_seconds, true_kib = rows[-1]
     print(f"{'':10} {'instructions':>13} {'median wall':>12} {'peak RSS':>10}   ratio to true")

@@ -7,10 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "case_name.hpp"
 #include "run_program.hpp"
 
 namespace {
 
+using testing_support::as_written;
+using testing_support::case_name;
 using testing_support::input_source;
 using testing_support::output_target;
 using testing_support::run_options;
@@ -42,20 +45,30 @@ dialogue_case failure(const char *name, std::string input, std::string error) {
   return {name, std::move(input), "", "piecewise: " + std::move(error) + "\n"};
 }
 
-class dialogue : public testing::TestWithParam<dialogue_case> {};
-
-TEST_P(dialogue, WritesExactly) {
-  const dialogue_case &c = GetParam();
-  const auto result = run_program(program, c.input);
-  EXPECT_EQ(result.standard_output, c.output);
-  EXPECT_EQ(result.standard_error, c.error);
-  EXPECT_EQ(result.exit_status, c.error.empty() ? 0 : 1);
+run_options with_output(output_target target) {
+  run_options options;
+  options.standard_output = target;
+  return options;
 }
 
-// Names each test after its case.
-template <typename Case>
-std::string case_name(const testing::TestParamInfo<Case> &info) {
-  return info.param.name;
+run_options with_input(input_source source) {
+  run_options options;
+  options.standard_input = source;
+  return options;
+}
+
+class dialogue : public testing::TestWithParam<dialogue_case> {};
+
+// The same read from a file as from a pipe, which cannot seek.
+TEST_P(dialogue, WritesExactly) {
+  const dialogue_case &c = GetParam();
+  for (const input_source source : {input_source::file, input_source::pipe}) {
+    SCOPED_TRACE(source == input_source::file ? "from a file" : "from a pipe");
+    const auto result = run_program(program, c.input, with_input(source));
+    EXPECT_EQ(result.standard_output, as_written(c.output));
+    EXPECT_EQ(result.standard_error, as_written(c.error));
+    EXPECT_EQ(result.exit_status, c.error.empty() ? 0 : 1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,7 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         success("InAGap", "M\n7\n22\n", report("M", "7", "22.000000", "0.000000")),
 
         success("NotANumber", "M\n7\nnan\n", report("M", "7", "nan", "0.000000")),
+        success("NegativeNotANumber", "M\n7\n-nan\n", report("M", "7", "-nan", "0.000000")),
         success("Infinity", "M\n7\ninfinity\n", report("M", "7", "inf", "0.000000")),
+        success("NegativeInfinity", "M\n7\n-inf\n", report("M", "7", "-inf", "0.000000")),
         success("BeyondFloatRange", "M\n7\n1e39\n", report("M", "7", "inf", "0.000000")),
 
         success("LongestText", "M\n7\n" + std::string(4093, '0') + "6.5\n",
@@ -147,6 +162,25 @@ INSTANTIATE_TEST_SUITE_P(
         failure("RestOfDayIsNoRealNumber", "March\n0xg\n", "real number (b): not a real number")),
     case_name<dialogue_case>);
 
+#ifdef _WIN32
+// What the Windows C runtime's text mode makes of the input before the
+// program reads it: CR LF is a line feed, so CR CR LF leaves one CR for
+// the month's line end, and Ctrl-Z (0x1A) ends the input, whatever follows.
+INSTANTIATE_TEST_SUITE_P(
+    WindowsTextMode, dialogue,
+    testing::Values(success("TwoCarriageReturnsEndTheMonth", "March\r\r\n7\n6.5\n",
+                            report("March", "7", "6.500000", "2921.096375")),
+                    failure("CtrlZInTheMonthEndsTheInput",
+                            "Mar\x1a"
+                            "ch\n7\n6.5\n",
+                            "day (m): unexpected end of input"),
+                    failure("CtrlZAfterTheDayEndsTheInput", "March\n7\x1a\n6.5\n",
+                            "real number (b): unexpected end of input"),
+                    failure("CtrlZBeforeTheRealNumberEndsTheInput", "March\n7\n\x1a 6.5\n",
+                            "real number (b): unexpected end of input")),
+    case_name<dialogue_case>);
+#endif
+
 // Faults of the streams the program is given, not of its input.
 struct surroundings_case {
   const char *name;
@@ -157,41 +191,51 @@ struct surroundings_case {
 
 void PrintTo(const surroundings_case &c, std::ostream *out) { *out << c.name; }
 
-run_options with_output(output_target target) {
-  run_options options;
-  options.standard_output = target;
-  return options;
-}
-
-run_options with_input(input_source source) {
-  run_options options;
-  options.standard_input = source;
-  return options;
-}
-
 run_options unbuffered_onto_full_device() {
   run_options options = with_output(output_target::full_device);
   options.unbuffered_output = true;
   return options;
 }
 
+// Why a fault cannot be made where the tests run, or nullptr when it can.
+const char *out_of_reach(const run_options &options) {
+#ifdef _WIN32
+  if (options.standard_output == output_target::full_device) {
+    return "Windows has no device that is always full";
+  }
+#else
+  if (options.unbuffered_output) {
+#if defined(PIECEWISE_STATIC)
+    return "stdbuf cannot reach into a static program";
+#elif defined(PIECEWISE_EMULATOR)
+    return "stdbuf preloads its library into the emulator, not into the program";
+#endif
+  }
+#endif
+  return nullptr;
+}
+
 class surroundings : public testing::TestWithParam<surroundings_case> {};
 
 TEST_P(surroundings, FailWithStatusOne) {
   const surroundings_case &c = GetParam();
-#ifdef PIECEWISE_STATIC
-  if (c.options.unbuffered_output) {
-    GTEST_SKIP() << "stdbuf cannot reach into a static program";
+  if (const char *reason = out_of_reach(c.options)) {
+    GTEST_SKIP() << reason;
   }
-#endif
   const auto result = run_program(program, c.input, c.options);
   EXPECT_EQ(result.standard_output, "");
-  EXPECT_EQ(result.standard_error, c.error);
+  EXPECT_EQ(result.standard_error, as_written(c.error));
   EXPECT_EQ(result.exit_status, 1);
 }
 
 constexpr const char *typical = "March\n7\n6.5\n";
+#ifdef _WIN32
+// A pipe that does not wait fails an empty read with ERROR_NO_DATA, which
+// the C runtime reports as EINVAL.
+constexpr const char *input_pending = "piecewise: read error: Invalid argument\n";
+#else
 constexpr const char *input_pending = "piecewise: read error: Resource temporarily unavailable\n";
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     Streams, surroundings,
@@ -217,7 +261,68 @@ INSTANTIATE_TEST_SUITE_P(
                                       with_input(input_source::pending_pipe), input_pending}),
     case_name<surroundings_case>);
 
-// --help and --version, when alone; any other arguments are ignored.
+// --help and --version, when alone, answer without reading; any other
+// arguments are ignored.
+struct answer_case {
+  const char *name;
+  const char *option;
+  const char *output;
+};
+
+void PrintTo(const answer_case &c, std::ostream *out) { *out << c.name; }
+
+class answers : public testing::TestWithParam<answer_case> {};
+
+// Standard input is closed: a program that read it would fail.
+TEST_P(answers, ReadNothingAndWriteExactly) {
+  const answer_case &c = GetParam();
+  run_options options = with_input(input_source::closed);
+  options.arguments = {c.option};
+  const auto result = run_program(program, "", options);
+  EXPECT_EQ(result.standard_output, as_written(c.output));
+  EXPECT_EQ(result.standard_error, "");
+  EXPECT_EQ(result.exit_status, 0);
+}
+
+// The answers go through the same output check as the report.
+TEST_P(answers, OntoAFullDeviceAreAWriteError) {
+  const answer_case &c = GetParam();
+  run_options options = with_output(output_target::full_device);
+  options.arguments = {c.option};
+  if (const char *reason = out_of_reach(options)) {
+    GTEST_SKIP() << reason;
+  }
+  const auto result = run_program(program, "", options);
+  EXPECT_EQ(result.standard_error, "piecewise: write error: No space left on device\n");
+  EXPECT_EQ(result.exit_status, 1);
+}
+
+constexpr const char *usage =
+    "Usage: piecewise\n"
+    "  or:  piecewise OPTION\n"
+    "Reads a month (a line of text), a day m (a whole number) and a real number b\n"
+    "from standard input, and writes a report of them with y(m, b) to standard\n"
+    "output. Exits with 0 when the report was written, and with 1 when the input\n"
+    "was incomplete or not a number, or a read or write failed.\n"
+    "\n"
+    "      --help     display this help and exit\n"
+    "      --version  output version information and exit\n"
+    "\n"
+    "The manual page piecewise(1) tells the whole of it.\n";
+
+constexpr const char *version =
+    "piecewise " PIECEWISE_VERSION
+    "\n"
+    "Copyright (C) 2026 The piecewise authors.\n"
+    "License MIT: <https://opensource.org/licenses/MIT>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+INSTANTIATE_TEST_SUITE_P(Options, answers,
+                         testing::Values(answer_case{"Help", "--help", usage},
+                                         answer_case{"Version", "--version", version}),
+                         case_name<answer_case>);
+
 struct arguments_case {
   const char *name;
   // cppcheck-suppress unusedStructMember ; read through GetParam()
@@ -228,32 +333,11 @@ void PrintTo(const arguments_case &c, std::ostream *out) { *out << c.name; }
 
 class arguments : public testing::TestWithParam<arguments_case> {};
 
-// Standard input is closed: a program that read it would fail.
-TEST(Arguments, HelpReadsNothingAndTellsTheUsage) {
-  run_options options = with_input(input_source::closed);
-  options.arguments = {"--help"};
-  const auto result = run_program(program, "", options);
-  EXPECT_EQ(result.standard_output.rfind("Usage: piecewise\n", 0), 0) << result.standard_output;
-  EXPECT_NE(result.standard_output.find("piecewise(1)"), std::string::npos);
-  EXPECT_EQ(result.standard_output.back(), '\n');
-  EXPECT_EQ(result.standard_error, "");
-  EXPECT_EQ(result.exit_status, 0);
-}
-
-TEST(Arguments, VersionReadsNothingAndTellsTheVersion) {
-  run_options options = with_input(input_source::closed);
-  options.arguments = {"--version"};
-  const auto result = run_program(program, "", options);
-  EXPECT_EQ(result.standard_output, std::string("piecewise ") + PIECEWISE_VERSION + "\n");
-  EXPECT_EQ(result.standard_error, "");
-  EXPECT_EQ(result.exit_status, 0);
-}
-
 TEST_P(arguments, AreIgnored) {
   run_options options;
   options.arguments = GetParam().arguments;
   const auto result = run_program(program, typical, options);
-  EXPECT_EQ(result.standard_output, report("March", "7", "6.500000", "2921.096375"));
+  EXPECT_EQ(result.standard_output, as_written(report("March", "7", "6.500000", "2921.096375")));
   EXPECT_EQ(result.standard_error, "");
   EXPECT_EQ(result.exit_status, 0);
 }
@@ -265,16 +349,5 @@ INSTANTIATE_TEST_SUITE_P(
                     arguments_case{"HelpWithMore", {"--help", "extra"}},
                     arguments_case{"VersionAfterAnother", {"extra", "--version"}}),
     case_name<arguments_case>);
-
-// The answers go through the same output check as the report.
-TEST(Arguments, HelpOntoAFullDeviceIsAWriteError) {
-  for (const char *option : {"--help", "--version"}) {
-    run_options options = with_output(output_target::full_device);
-    options.arguments = {option};
-    const auto result = run_program(program, "", options);
-    EXPECT_EQ(result.standard_error, "piecewise: write error: No space left on device\n") << option;
-    EXPECT_EQ(result.exit_status, 1) << option;
-  }
-}
 
 }  // namespace

@@ -1,3 +1,5 @@
+// evaluate_y against its reports: each row's y as the report prints it.
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,6 +7,7 @@
 #include <cstdio>
 #include <iomanip>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "piecewise.hpp"
@@ -12,9 +15,15 @@
 namespace {
 
 constexpr float infinity = std::numeric_limits<float>::infinity();
+constexpr float not_a_number = std::numeric_limits<float>::quiet_NaN();
 
 // The report prints y with "%f"; the expected values are given that way.
+// A NaN's sign and spelling are the report's concern, not the function's,
+// so any NaN is spelled here as one.
 std::string as_reported(double y) {
+  if (std::isnan(y)) {
+    return "nan";
+  }
   char text[400];
   (void)std::snprintf(text, sizeof text, "%f", y);
   return text;
@@ -47,18 +56,28 @@ INSTANTIATE_TEST_SUITE_P(
                     // the bound on m is the first case's alone
                     function_case{10, 6.0F, "0.000000"}, function_case{100, 6.0F, "0.000000"}));
 
-INSTANTIATE_TEST_SUITE_P(SecondCase, evaluate_y_reports,
-                         testing::Values(function_case{32, 16.0F, "1.148698"},
-                                         // tells the exponent 0.2f (9.902895) from 0.2 (9.902894)
-                                         function_case{1000000, 10.5F, "9.902895"},
-                                         function_case{0, 15.0F, "0.000000"},
-                                         function_case{100, 15.0F, "1.461443"},
-                                         function_case{7, 12.0F, "0.897808"}));
+INSTANTIATE_TEST_SUITE_P(
+    SecondCase, evaluate_y_reports,
+    testing::Values(function_case{32, 16.0F, "1.148698"},
+                    // tells the exponent 0.2f (9.902895) from 0.2 (9.902894)
+                    function_case{1000000, 10.5F, "9.902895"}, function_case{0, 15.0F, "0.000000"},
+                    function_case{100, 15.0F, "1.461443"}, function_case{7, 12.0F, "0.897808"},
+                    // the floats next to the bounds are inside
+                    function_case{1, std::nextafter(10.0F, infinity), "0.630957"},
+                    function_case{1, std::nextafter(20.0F, 0.0F), "0.549280"},
+                    // a negative quotient has no real power
+                    function_case{-32, 16.0F, "nan"}, function_case{-1, 19.5F, "nan"}));
 
-INSTANTIATE_TEST_SUITE_P(ThirdCase, evaluate_y_reports,
-                         testing::Values(function_case{2, 30.0F, "908.000000"},
-                                         function_case{-3, 30.0F, "873.000000"},
-                                         function_case{100, 30.0F, "1000900.000000"}));
+INSTANTIATE_TEST_SUITE_P(
+    ThirdCase, evaluate_y_reports,
+    testing::Values(function_case{2, 30.0F, "908.000000"}, function_case{-3, 30.0F, "873.000000"},
+                    function_case{100, 30.0F, "1000900.000000"},
+                    // the floats next to the bounds are inside
+                    function_case{1, std::nextafter(25.0F, infinity), "626.000095"},
+                    function_case{1, std::nextafter(35.0F, 0.0F), "1225.999733"},
+                    // the cube of the extreme days, in double, does not overflow
+                    function_case{INT32_MAX, 30.0F, "9903520300447984143910830080.000000"},
+                    function_case{INT32_MIN, 30.0F, "-9903520314283042199192993792.000000"}));
 
 INSTANTIATE_TEST_SUITE_P(
     OutsideEveryCase, evaluate_y_reports,
@@ -68,21 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                     function_case{1, 9.5F, "0.000000"}, function_case{1, 22.0F, "0.000000"},
                     function_case{1, 4.99F, "0.000000"}, function_case{1, 35.01F, "0.000000"},
                     function_case{1, -7.0F, "0.000000"}, function_case{1, infinity, "0.000000"},
-                    function_case{1, -infinity, "0.000000"}));
-
-TEST(EvaluateY, NegativeQuotientInSecondCaseIsNotANumber) {
-  EXPECT_TRUE(std::isnan(evaluate_y(-32, 16.0F)));
-  EXPECT_TRUE(std::isnan(evaluate_y(-1, 19.5F)));
-}
-
-TEST(EvaluateY, NotANumberBIsOutsideEveryCase) {
-  EXPECT_EQ(evaluate_y(1, std::numeric_limits<float>::quiet_NaN()), 0.0);
-}
-
-TEST(EvaluateY, ExtremeDaysInThirdCaseDoNotOverflow) {
-  // 2147483647^3 + 900 and -2147483648^3 + 900, to double precision.
-  EXPECT_DOUBLE_EQ(evaluate_y(INT32_MAX, 30.0F), 9.903520300447984e27);
-  EXPECT_DOUBLE_EQ(evaluate_y(INT32_MIN, 30.0F), -9.903520314283042e27);
-}
+                    function_case{1, -infinity, "0.000000"},
+                    // a NaN lies in no range
+                    function_case{1, not_a_number, "0.000000"},
+                    function_case{-1, -not_a_number, "0.000000"}));
 
 }  // namespace

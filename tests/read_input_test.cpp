@@ -1,40 +1,44 @@
 // The readers on streams in memory: the value, the status, and what each
-// leaves in the stream for the next reader.
+// leaves in the stream for the next reader. Every row carries its own
+// expected values; where the C library is glibc, whose "%i" and "%f" the
+// readers follow, each row is also read with fscanf and must agree.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <bit>
 #include <cerrno>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <memory>
+#include <limits>
 #include <ostream>
 #include <string>
 
+#include "case_name.hpp"
 #include "memory_stream.hpp"
 #include "month_rule.hpp"
+#ifndef _WIN32
+#include "pending_pipe.hpp"
+#endif
 #include "read_input.hpp"
-#include "run_program.hpp"
 
 // Found by ADL beside read_status, so that failures name the status.
 std::ostream &operator<<(std::ostream &out, read_status status);
 std::ostream &operator<<(std::ostream &out, read_status status) {
   switch (status) {
-    case read_status::ok:
+    using enum read_status;
+    case ok:
       return out << "ok";
-    case read_status::end_of_input:
+    case end_of_input:
       return out << "end_of_input";
-    case read_status::not_a_number:
+    case not_a_number:
       return out << "not_a_number";
-    case read_status::out_of_range:
+    case out_of_range:
       return out << "out_of_range";
-    case read_status::too_long:
+    case too_long:
       return out << "too_long";
-    case read_status::stream_error:
+    case stream_error:
       return out << "stream_error";
   }
   return out << "unknown";
@@ -42,7 +46,14 @@ std::ostream &operator<<(std::ostream &out, read_status status) {
 
 namespace {
 
+using enum read_status;
+using testing_support::case_name;
 using testing_support::memory_stream;
+
+// Braces would make a string of the two values, not count copies of c.
+std::string repeated(std::size_t count, char c) {
+  return std::string(count, c);  // NOLINT(modernize-return-braced-init-list)
+}
 
 struct month_case {
   const char *name;
@@ -53,18 +64,13 @@ struct month_case {
 
 void PrintTo(const month_case &c, std::ostream *out) { *out << c.name; }
 
-template <typename Case>
-std::string case_name(const testing::TestParamInfo<Case> &info) {
-  return info.param.name;
-}
-
 class month_reader : public testing::TestWithParam<month_case> {};
 
 TEST_P(month_reader, KeepsTheLineAndLeavesTheRest) {
   const month_case &c = GetParam();
   const memory_stream in(c.input);
   const auto result = read_month(in.get());
-  ASSERT_EQ(result.status, read_status::ok);
+  ASSERT_EQ(result.status, ok);
   EXPECT_EQ(std::string(result.value.text.data(), result.value.length), c.month);
   EXPECT_EQ(result.value.text[result.value.length], '\0');
   EXPECT_EQ(in.rest(), c.rest);
@@ -72,10 +78,10 @@ TEST_P(month_reader, KeepsTheLineAndLeavesTheRest) {
   EXPECT_EQ(testing_support::expected_month(c.input), c.month);
 }
 
-// Braces would make a string of the two values, not count copies of c.
-std::string repeated(std::size_t count, char c) {
-  return std::string(count, c);  // NOLINT(modernize-return-braced-init-list)
-}
+// The reader takes the month's bytes and one more, which tells whether the
+// line is cut, and then reads the rest of the line in chunks of 4095 bytes.
+constexpr std::size_t read_before_skipping = month_text::capacity + 1;
+constexpr std::size_t skipped_chunk = 4095;
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, month_reader,
@@ -85,20 +91,24 @@ INSTANTIATE_TEST_SUITE_P(
         month_case{"NineteenKeptAsTyped", "  September  1234  \n7", "  September  1234  ", "7"},
         month_case{"LongerCut", "abcdefghijklmnopqrstuvwxyz\n7", "abcdefghijklmnopqrs", "7"},
         month_case{"CrLf", "March\r\n7\r\n", "March", "7\r\n"},
+        month_case{"CrLfAlone", "\r\n7", "", "7"},
         month_case{"CrAtEndOfInput", "March\r", "March", ""},
         month_case{"CrInsideKept", "Ma\rch\n", "Ma\rch", ""},
         month_case{"NineteenThenCrLf", "abcdefghijklmnopqrs\r\nX", "abcdefghijklmnopqrs", "X"},
         month_case{"TwentyThenCrLf", "abcdefghijklmnopqrst\r\nX", "abcdefghijklmnopqrs", "X"},
         month_case{"CrAsNineteenthKept", "abcdefghijklmnopqr\rX\n", "abcdefghijklmnopqr\r", ""},
         month_case{"NulKept", std::string("Ma\0ch\n7", 7), std::string("Ma\0ch", 5), "7"},
-        // The rest of a long line is read in chunks of 4095 bytes: a line
-        // feed at the end of one, or just past it, must end the line.
-        month_case{"LineFeedEndsFirstChunk", repeated(21 + 4094, 'x') + "\nX", repeated(19, 'x'),
+        // A line feed at the end of a chunk of the rest, or just past it,
+        // must end the line.
+        month_case{"LineFeedEndsFirstChunk",
+                   repeated(read_before_skipping + skipped_chunk - 1, 'x') + "\nX",
+                   repeated(19, 'x'), "X"},
+        month_case{"LineFeedStartsSecondChunk",
+                   repeated(read_before_skipping + skipped_chunk, 'x') + "\nX", repeated(19, 'x'),
                    "X"},
-        month_case{"LineFeedStartsSecondChunk", repeated(21 + 4095, 'x') + "\nX", repeated(19, 'x'),
-                   "X"},
-        month_case{"LineFeedInSecondChunk", repeated(21 + 4096, 'x') + "\nX", repeated(19, 'x'),
-                   "X"},
+        month_case{"LineFeedInSecondChunk",
+                   repeated(read_before_skipping + skipped_chunk + 1, 'x') + "\nX",
+                   repeated(19, 'x'), "X"},
         month_case{"NulsInTheRest", repeated(30, 'x') + std::string(5000, '\0') + "\nX",
                    repeated(19, 'x'), "X"},
         month_case{"MegabyteLine", repeated(1 << 20, 'x') + "\n7", repeated(19, 'x'), "7"}),
@@ -116,11 +126,22 @@ INSTANTIATE_TEST_SUITE_P(
         month_case{"GeorgianEndingAtTheCut", "aსექტემბერი\n", "aსექტემ", ""},
         month_case{"EmojiAtTheCut", "0123456789abcdef🎉\n", "0123456789abcdef", ""},
         month_case{"EmojiEndingAtTheCut", "0123456789abcde🎉🎉\n", "0123456789abcde🎉", ""},
+        // The first and last lead byte of each length, cut.
+        month_case{"LowestTwoByteLeadAtTheCut", "0123456789abcdefgh©\n", "0123456789abcdefgh", ""},
+        month_case{"HighestTwoByteLeadAtTheCut", "0123456789abcdefgh\xDF\xBF\n",
+                   "0123456789abcdefgh", ""},
+        month_case{"LowestThreeByteLeadAtTheCut", "0123456789abcdefgก\n", "0123456789abcdefg", ""},
+        month_case{"HighestThreeByteLeadAtTheCut", "0123456789abcdefghＭ\n", "0123456789abcdefgh",
+                   ""},
+        month_case{"LastCharacterAtTheCut", "0123456789abcdef\xF4\x8F\xBF\xBD\n",
+                   "0123456789abcdef", ""},
         // Bytes that only look like a cut character are kept as they are.
         month_case{"LeadByteAtTheEndOfNineteen", "0123456789abcdefgh\xCE\n",
                    "0123456789abcdefgh\xCE", ""},
         month_case{"LeadByteBeforeAnAsciiByte", "0123456789abcdefgh\xCEX\n",
                    "0123456789abcdefgh\xCE", ""},
+        month_case{"LeadByteBeforeC0", "0123456789abcdefgh\xC2\xC0\n", "0123456789abcdefgh\xC2",
+                   ""},
         month_case{"StrayContinuationAfterWholeLetter", "0123456789abcdefgé\x80\n",
                    "0123456789abcdefgé", ""},
         month_case{"NoLeadBeforeContinuations", "0123456789abcdefgh\xC0\x80\n",
@@ -129,58 +150,57 @@ INSTANTIATE_TEST_SUITE_P(
                    "0123456789abcdef\x80\x80\x80", ""}),
     case_name<month_case>);
 
-// A stream whose reads fail: a non-blocking pipe that is still open and
-// holds no more than bytes, so that reading past them gives EAGAIN.
-class pending_stream {
- public:
-  explicit pending_stream(std::string_view bytes)
-      : pipe_(bytes), file_(fdopen(dup(pipe_.reader()), "r")) {
-    if (file_ == nullptr) {
-      throw std::runtime_error(std::string("fdopen: ") + std::strerror(errno));
-    }
-  }
-  pending_stream(const pending_stream &) = delete;
-  pending_stream &operator=(const pending_stream &) = delete;
-  ~pending_stream() { (void)std::fclose(file_); }
+#ifndef _WIN32
+// Reads that fail: a pipe that holds the input and stays open, so that
+// reading past the input gives EAGAIN. The reads before the failing one
+// must succeed.
+enum class failing_read { month, day, real };
 
-  [[nodiscard]] std::FILE *get() const { return file_; }
-
- private:
-  testing_support::pending_pipe pipe_;
-  std::FILE *file_;
+struct read_error_case {
+  const char *name;
+  std::string input;
+  failing_read fails;
 };
+
+void PrintTo(const read_error_case &c, std::ostream *out) { *out << c.name; }
+
+class read_error : public testing::TestWithParam<read_error_case> {};
 
 template <typename T>
 void expect_stream_error(const read_result<T> &result) {
-  EXPECT_EQ(result.status, read_status::stream_error);
+  EXPECT_EQ(result.status, stream_error);
   EXPECT_EQ(result.error_number, EAGAIN);
 }
 
-TEST(ReadError, InTheMonth) { expect_stream_error(read_month(pending_stream("Mar").get())); }
-
-TEST(ReadError, InTheRestOfALongMonth) {
-  expect_stream_error(read_month(pending_stream(repeated(40, 'x')).get()));
-}
-
-TEST(ReadError, BeforeTheDay) {
-  const pending_stream in("March\n");
-  ASSERT_EQ(read_month(in.get()).status, read_status::ok);
-  expect_stream_error(read_day(in.get()));
-}
-
-TEST(ReadError, InTheDay) { expect_stream_error(read_day(pending_stream("12").get())); }
-
-TEST(ReadError, BeforeTheRealNumber) {
-  const pending_stream in("March\n7\n");
-  ASSERT_EQ(read_month(in.get()).status, read_status::ok);
-  ASSERT_EQ(read_day(in.get()).value, 7);
+TEST_P(read_error, GivesTheReadsErrno) {
+  const read_error_case &c = GetParam();
+  const testing_support::pending_stream in(c.input);
+  if (c.fails == failing_read::month) {
+    expect_stream_error(read_month(in.get()));
+    return;
+  }
+  ASSERT_EQ(read_month(in.get()).status, ok);
+  if (c.fails == failing_read::day) {
+    expect_stream_error(read_day(in.get()));
+    return;
+  }
+  ASSERT_EQ(read_day(in.get()).status, ok);
   expect_stream_error(read_real(in.get()));
 }
 
-// The errno of the failed read, not strtof's ERANGE for the huge number.
-TEST(ReadError, InTheRealNumber) {
-  expect_stream_error(read_real(pending_stream("1e99999").get()));
-}
+INSTANTIATE_TEST_SUITE_P(
+    ReadError, read_error,
+    testing::Values(read_error_case{"InTheMonth", "Mar", failing_read::month},
+                    read_error_case{"InTheRestOfALongMonth", repeated(40, 'x'),
+                                    failing_read::month},
+                    read_error_case{"BeforeTheDay", "March\n", failing_read::day},
+                    read_error_case{"InTheDay", "March\n12", failing_read::day},
+                    read_error_case{"BeforeTheRealNumber", "March\n7\n", failing_read::real},
+                    // The errno of the failed read, not strtof's ERANGE for
+                    // the huge number.
+                    read_error_case{"InTheRealNumber", "March\n7\n1e99999", failing_read::real}),
+    case_name<read_error_case>);
+#endif
 
 struct day_case {
   const char *name;
@@ -203,155 +223,190 @@ TEST_P(day_reader, ReadsAndLeavesTheRest) {
   EXPECT_EQ(in.rest(), c.rest);
 }
 
-day_case day(const char *name, std::string input, std::int32_t value, std::string rest) {
-  return {name, std::move(input), read_status::ok, value, std::move(rest)};
+#ifdef __GLIBC__
+// glibc's "%i" converts where the reader does and leaves the same rest. It
+// wraps what does not fit in an int, so there the rest alone is compared.
+TEST_P(day_reader, ReadsAsScanfDoes) {
+  const day_case &c = GetParam();
+  const memory_stream in(c.input);
+  int m = 0;
+  const int converted = std::fscanf(in.get(), "%i", &m);
+  EXPECT_EQ(in.rest(), c.rest);
+  switch (c.status) {
+    case ok:
+      EXPECT_EQ(converted, 1);
+      EXPECT_EQ(m, c.value);
+      break;
+    case out_of_range:
+      EXPECT_EQ(converted, 1);
+      break;
+    case end_of_input:
+      EXPECT_EQ(converted, EOF);
+      break;
+    default:
+      EXPECT_EQ(converted, 0);
+      break;
+  }
 }
-
-day_case day_failure(const char *name, std::string input, read_status status, std::string rest) {
-  return {name, std::move(input), status, 0, std::move(rest)};
-}
-
-constexpr read_status out_of_range = read_status::out_of_range;
-constexpr read_status not_a_number = read_status::not_a_number;
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     Days, day_reader,
-    testing::Values(day("Decimal", "7\n6.5", 7, "\n6.5"), day("Octal", "010 x", 8, " x"),
-                    day("Hexadecimal", "0x1f 25", 31, " 25"), day("Negative", "-3\n", -3, "\n"),
-                    day("EightEndsOctal", "08 6.5", 0, "8 6.5"),
-                    day("XWithoutDigitTaken", "0xg", 0, "g"),
-                    day("AfterBlankLines", "\n\n \t\v\f\r 12 ", 12, " "),
-                    day("AtEndOfInput", "42", 42, ""), day("Largest", "2147483647", INT32_MAX, ""),
-                    day("Smallest", "-2147483648", INT32_MIN, ""),
-                    day("SmallestInHexadecimal", "-0x80000000", INT32_MIN, ""),
-                    day("LongRunOfZeros", std::string(100000, '0') + "7 ", 7, " "),
-                    day_failure("EndOfInput", " \n\t", read_status::end_of_input, ""),
-                    day_failure("Word", "seven", not_a_number, "seven"),
-                    day_failure("SignAlone", "-\n", not_a_number, "\n"),
-                    day_failure("SignApart", "+ 5", not_a_number, " 5"),
-                    day_failure("SignAtEndOfInput", "-", not_a_number, ""),
-                    day_failure("AboveRange", "2147483648 1", out_of_range, " 1"),
-                    day_failure("BelowRange", "-2147483649 1", out_of_range, " 1"),
-                    day_failure("AboveRangeInHexadecimal", "0x80000000", out_of_range, ""),
-                    day_failure("AboveRangeInOctal", "020000000000", out_of_range, ""),
-                    day_failure("FarAboveRange", "99999999999999999999999 1", out_of_range, " 1")),
+    testing::Values(
+        day_case{"Decimal", "7\n6.5", ok, 7, "\n6.5"}, day_case{"Zero", "0 6.5", ok, 0, " 6.5"},
+        day_case{"NegativeZero", "-0", ok, 0, ""}, day_case{"PlusSign", "+7", ok, 7, ""},
+        day_case{"Negative", "-3\n", ok, -3, "\n"}, day_case{"Octal", "010 x", ok, 8, " x"},
+        day_case{"OctalWithZeros", "007", ok, 7, ""},
+        day_case{"NineEndsOctal", "0779", ok, 077, "9"},
+        day_case{"EightAfterZero", "08 6.5", ok, 0, "8 6.5"},
+        day_case{"NineAfterZero", "09", ok, 0, "9"},
+        day_case{"Hexadecimal", "0x1f 25", ok, 31, " 25"},
+        day_case{"HexadecimalInCapitals", "0X1F", ok, 31, ""},
+        day_case{"NegativeHexadecimal", "-0x10", ok, -16, ""},
+        day_case{"HexadecimalStopsAtG", "0xfg", ok, 15, "g"},
+        day_case{"XWithoutDigitTaken", "0xg", ok, 0, "g"},
+        day_case{"XAtEndOfInput", "0x", ok, 0, ""},
+        day_case{"SignedXWithoutDigit", "+0x 6.5", ok, 0, " 6.5"},
+        day_case{"SignAfterX", "0x+5", ok, 0, "+5"}, day_case{"PointStops", "12.5", ok, 12, ".5"},
+        day_case{"PointStopsHexadecimal", "0xA.8", ok, 10, ".8"},
+        day_case{"MinusStops", "7-3", ok, 7, "-3"},
+        // ':' follows '9' in ASCII, and is no digit.
+        day_case{"ColonStops", "12:30", ok, 12, ":30"},
+        day_case{"ColonStopsHexadecimal", "0x1:0", ok, 1, ":0"},
+        day_case{"AfterBlankLines", "\n\n \t\v\f\r 12 ", ok, 12, " "},
+        day_case{"AtEndOfInput", "42", ok, 42, ""},
+        day_case{"Largest", "2147483647", ok, INT32_MAX, ""},
+        day_case{"Smallest", "-2147483648", ok, INT32_MIN, ""},
+        day_case{"LargestInOctal", "017777777777", ok, INT32_MAX, ""},
+        day_case{"SmallestInOctal", "-020000000000", ok, INT32_MIN, ""},
+        day_case{"LargestNegatedInHexadecimal", "-0x7fffffff", ok, -INT32_MAX, ""},
+        day_case{"SmallestInHexadecimal", "-0x80000000", ok, INT32_MIN, ""},
+        day_case{"HexadecimalWithZeros", "0x0000000000000000000001", ok, 1, ""},
+        day_case{"OctalWithManyZeros", "000000000000000000000000012", ok, 10, ""},
+        day_case{"LongRunOfZeros", std::string(100000, '0') + "7 ", ok, 7, " "},
+        day_case{"EndOfInput", " \n\t", end_of_input, 0, ""},
+        day_case{"Word", "seven", not_a_number, 0, "seven"},
+        day_case{"SignAlone", "-\n", not_a_number, 0, "\n"},
+        day_case{"SignApart", "+ 5", not_a_number, 0, " 5"},
+        day_case{"SignAtEndOfInput", "-", not_a_number, 0, ""},
+        day_case{"AboveRange", "2147483648 1", out_of_range, 0, " 1"},
+        day_case{"BelowRange", "-2147483649 1", out_of_range, 0, " 1"},
+        // Ten times the limits: one digit past them.
+        day_case{"DigitPastLargest", "21474836470", out_of_range, 0, ""},
+        day_case{"DigitPastSmallest", "-21474836480", out_of_range, 0, ""},
+        day_case{"AboveRangeInHexadecimal", "0x80000000", out_of_range, 0, ""},
+        day_case{"AboveRangeInOctal", "020000000000", out_of_range, 0, ""},
+        day_case{"FarAboveRange", "99999999999999999999999 1", out_of_range, 0, " 1"}),
     case_name<day_case>);
 
-// Reads with the C library's "%i" then "%f": the values and what is left.
-struct scanf_reading {
-  int converted = 0;
-  int m = 0;
-  float b = 0;
-  std::string rest;
-};
-
-scanf_reading scanf_day(const std::string &input) {
-  const memory_stream in(input);
-  scanf_reading reading;
-  reading.converted = std::fscanf(in.get(), "%i", &reading.m);
-  reading.rest = in.rest();
-  return reading;
-}
-
-class day_form : public testing::TestWithParam<const char *> {};
-
-TEST_P(day_form, ReadsAsScanfDoes) {
-  const std::string input = std::string(GetParam()) + " 6.5\n";
-  const scanf_reading expected = scanf_day(input);
-  ASSERT_EQ(expected.converted, 1);
-
-  const memory_stream in(input);
-  const auto result = read_day(in.get());
-  EXPECT_EQ(result.status, read_status::ok);
-  EXPECT_EQ(result.value, expected.m);
-  EXPECT_EQ(in.rest(), expected.rest);
-}
-
-INSTANTIATE_TEST_SUITE_P(Forms, day_form,
-                         testing::Values("0", "-0", "+7", "007", "0779", "08", "0x1F", "0Xa",
-                                         "-0x10", "0x", "+0x", "0x+5", "12.5", "0xA.8", "7-3",
-                                         "\v\f\r 12", "017777777777", "-020000000000",
-                                         "-0x7fffffff", "0x0000000000000000000001",
-                                         "000000000000000000000000012", "0xfg", "09"));
+constexpr float infinity = std::numeric_limits<float>::infinity();
+constexpr float quiet_nan = std::numeric_limits<float>::quiet_NaN();
 
 struct real_case {
   const char *name;
   std::string input;
   read_status status;
+  float value;
   std::string rest;
 };
 
 void PrintTo(const real_case &c, std::ostream *out) { *out << c.name; }
 
+// The same float, bit for bit; for a NaN, any NaN of the same sign.
+testing::AssertionResult same_float(float expected, float actual) {
+  const bool same =
+      std::isnan(expected)
+          ? std::isnan(actual) && std::signbit(actual) == std::signbit(expected)
+          : std::bit_cast<std::uint32_t>(actual) == std::bit_cast<std::uint32_t>(expected);
+  if (same) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << std::hexfloat << actual << " for " << expected;
+}
+
 class real_reader : public testing::TestWithParam<real_case> {};
 
-// Every row that scanf converts must convert to the same float, bit for
-// bit, and leave the same rest; the others fail with the row's status.
-TEST_P(real_reader, ReadsAsScanfDoes) {
+TEST_P(real_reader, ReadsAndLeavesTheRest) {
   const real_case &c = GetParam();
   const memory_stream in(c.input);
   const auto result = read_real(in.get());
   EXPECT_EQ(result.status, c.status);
+  EXPECT_TRUE(same_float(c.value, result.value));
   EXPECT_EQ(in.rest(), c.rest);
+}
 
-  const memory_stream scanf_in(c.input);
-  float expected = 0;
-  const int converted = std::fscanf(scanf_in.get(), "%f", &expected);
-  if (c.status == read_status::ok) {
-    ASSERT_EQ(converted, 1);
-    EXPECT_EQ(scanf_in.rest(), c.rest);
-    if (std::isnan(expected)) {
-      EXPECT_TRUE(std::isnan(result.value));
-    } else {
-      EXPECT_EQ(std::bit_cast<std::uint32_t>(result.value), std::bit_cast<std::uint32_t>(expected))
-          << result.value << " for " << expected;
-    }
-  } else if (c.status != read_status::too_long) {
-    EXPECT_NE(converted, 1);
-    EXPECT_EQ(scanf_in.rest(), c.rest);
+#ifdef __GLIBC__
+// glibc's "%f" converts to the same float where the reader does, and leaves
+// the same rest.
+TEST_P(real_reader, ReadsAsScanfDoes) {
+  const real_case &c = GetParam();
+  // Nothing to compare: scanf takes a text of any length.
+  if (c.status == too_long) {
+    return;
+  }
+  const memory_stream in(c.input);
+  float b = 0;
+  const int converted = std::fscanf(in.get(), "%f", &b);
+  EXPECT_EQ(in.rest(), c.rest);
+  switch (c.status) {
+    case ok:
+      EXPECT_EQ(converted, 1);
+      EXPECT_TRUE(same_float(c.value, b));
+      break;
+    case end_of_input:
+      EXPECT_EQ(converted, EOF);
+      break;
+    default:
+      EXPECT_EQ(converted, 0);
+      break;
   }
 }
-
-real_case real(const char *name, std::string input, std::string rest) {
-  return {name, std::move(input), read_status::ok, std::move(rest)};
-}
-
-real_case real_failure(const char *name, std::string input, read_status status, std::string rest) {
-  return {name, std::move(input), status, std::move(rest)};
-}
+#endif
 
 INSTANTIATE_TEST_SUITE_P(
     Reals, real_reader,
     testing::Values(
-        real("Typical", "6.5\n", "\n"), real("AfterWhiteSpace", " \n\t 5.1 x", " x"),
-        real("SignedExponent", "-1.6e+1,", ","), real("UpperCaseExponent", "1E-3", ""),
-        real("PointFirst", ".5x", "x"), real("PointLast", "5.x", "x"),
-        real("SecondPointStops", "1.2.3", ".3"), real("PointAfterExponentStops", "1e2.5", ".5"),
-        real("ExponentWithoutDigitsTaken", "1e+x", "x"), real("SignAfterSignStops", "1e+-2", "-2"),
-        real("SinglePrecision", "16777217", ""), real("RoundsOntoBound", "8.99999999", ""),
-        real("Hexadecimal", "0x1.8p3\n", "\n"), real("HexadecimalDigitE", "0x1e2", ""),
-        real("HexadecimalPointOnly", "0x.p1", "p1"), real("NotANumber", "nan(123)", "(123)"),
-        real("NotANumberUpperCase", "NAN", ""), real("Infinity", "-inf\n", "\n"),
-        real("InfinityInFull", "INFINITY!", "!"), real("InfThenOtherLetters", "info", "o"),
-        real("BeyondFloatRange", "1e39", ""), real("BelowFloatRange", "1e-50", ""),
-        real("Subnormal", "1e-40", ""),
-        real("LongestText", "1." + std::string(4094, '5') + " x", " x"),
-        real("LongestTextOfZeros", std::string(4096, '0') + "\n", "\n"),
-        real_failure("EndOfInput", "\n \t", read_status::end_of_input, ""),
-        real_failure("Word", "abc", not_a_number, "abc"),
-        real_failure("PointAlone", ".\n", not_a_number, "\n"),
-        real_failure("SignAlone", "- 1", not_a_number, " 1"),
-        real_failure("SignAtEndOfInput", "+", not_a_number, ""),
-        real_failure("HexadecimalPrefixAlone", "0x\n", not_a_number, "\n"),
-        real_failure("SignedHexadecimalPrefixAlone", "-0X\n", not_a_number, "\n"),
+        real_case{"Typical", "6.5\n", ok, 6.5F, "\n"},
+        real_case{"AfterWhiteSpace", " \n\t 5.1 x", ok, 5.1F, " x"},
+        real_case{"Zero", "0", ok, 0.0F, ""}, real_case{"NegativeZero", "-0", ok, -0.0F, ""},
+        real_case{"SignedExponent", "-1.6e+1,", ok, -16.0F, ","},
+        real_case{"UpperCaseExponent", "1E-3", ok, 1e-3F, ""},
+        real_case{"PointFirst", ".5x", ok, 0.5F, "x"}, real_case{"PointLast", "5.x", ok, 5.0F, "x"},
+        real_case{"SecondPointStops", "1.2.3", ok, 1.2F, ".3"},
+        real_case{"PointAfterExponentStops", "1e2.5", ok, 100.0F, ".5"},
+        real_case{"ExponentWithoutDigitsTaken", "1e+x", ok, 1.0F, "x"},
+        real_case{"SignAfterSignStops", "1e+-2", ok, 1.0F, "-2"},
+        real_case{"SinglePrecision", "16777217", ok, 16777216.0F, ""},
+        real_case{"RoundsOntoBound", "8.99999999", ok, 9.0F, ""},
+        real_case{"Hexadecimal", "0x1.8p3\n", ok, 0x1.8p3F, "\n"},
+        real_case{"HexadecimalDigitE", "0x1e2", ok, 482.0F, ""},
+        real_case{"HexadecimalPointOnly", "0x.p1", ok, 0.0F, "p1"},
+        real_case{"NotANumber", "nan(123)", ok, quiet_nan, "(123)"},
+        real_case{"NotANumberUpperCase", "NAN", ok, quiet_nan, ""},
+        real_case{"NegativeNotANumber", "-nan\n", ok, -quiet_nan, "\n"},
+        real_case{"Infinity", "-inf\n", ok, -infinity, "\n"},
+        real_case{"InfinityInFull", "INFINITY!", ok, infinity, "!"},
+        real_case{"InfThenOtherLetters", "info", ok, infinity, "o"},
+        real_case{"BeyondFloatRange", "1e39", ok, infinity, ""},
+        real_case{"BelowFloatRange", "1e-50", ok, 0.0F, ""},
+        real_case{"Subnormal", "1e-40", ok, 0x1.16c2p-133F, ""},
+        real_case{"LongestText", "1." + std::string(4094, '5') + " x", ok, 0x1.8e38e4p0F, " x"},
+        real_case{"LongestTextOfZeros", std::string(4096, '0') + "\n", ok, 0.0F, "\n"},
+        real_case{"EndOfInput", "\n \t", end_of_input, 0.0F, ""},
+        real_case{"Word", "abc", not_a_number, 0.0F, "abc"},
+        real_case{"PointAlone", ".\n", not_a_number, 0.0F, "\n"},
+        real_case{"SignAlone", "- 1", not_a_number, 0.0F, " 1"},
+        real_case{"SignAtEndOfInput", "+", not_a_number, 0.0F, ""},
+        real_case{"HexadecimalPrefixAlone", "0x\n", not_a_number, 0.0F, "\n"},
+        real_case{"SignedHexadecimalPrefixAlone", "-0X\n", not_a_number, 0.0F, "\n"},
         // "%f" takes the letter that breaks the word.
-        real_failure("BrokenNan", "nax1", not_a_number, "1"),
-        real_failure("BrokenInfinity", "infinit!", not_a_number, ""),
-        real_failure("BrokenInf", "ix", not_a_number, ""),
-        real_failure("ExponentFirst", "e5", not_a_number, "e5"),
-        real_failure("TooLong", "1." + std::string(4095, '5') + " x", read_status::too_long, " x"),
-        real_failure("TooLongNumberOfZeros", std::string(100000, '0'), read_status::too_long,
-                     std::string(100000 - 4097, '0'))),
+        real_case{"BrokenNan", "nax1", not_a_number, 0.0F, "1"},
+        real_case{"BrokenInfinity", "infinit!", not_a_number, 0.0F, ""},
+        real_case{"BrokenInf", "ix", not_a_number, 0.0F, ""},
+        real_case{"ExponentFirst", "e5", not_a_number, 0.0F, "e5"},
+        real_case{"TooLong", "1." + std::string(4095, '5') + " x", too_long, 0.0F, " x"},
+        real_case{"TooLongNumberOfZeros", std::string(100000, '0'), too_long, 0.0F,
+                  std::string(100000 - 4097, '0')}),
     case_name<real_case>);
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "run_program.hpp"
+#include "terminal_session.hpp"
 
 namespace {
 
