@@ -380,6 +380,8 @@ INSTANTIATE_TEST_SUITE_P(
         real_case{"RoundsOntoBound", "8.99999999", ok, 9.0F, ""},
         real_case{"Hexadecimal", "0x1.8p3\n", ok, 0x1.8p3F, "\n"},
         real_case{"HexadecimalDigitE", "0x1e2", ok, 482.0F, ""},
+        // The binary exponent's digits are decimal: a stops it.
+        real_case{"HexadecimalExponentStopsAtA", "0x1p3a", ok, 8.0F, "a"},
         real_case{"HexadecimalPointOnly", "0x.p1", ok, 0.0F, "p1"},
         real_case{"NotANumber", "nan(123)", ok, quiet_nan, "(123)"},
         real_case{"NotANumberUpperCase", "NAN", ok, quiet_nan, ""},
