@@ -26,7 +26,7 @@ add_test(
   COMMAND
     ${CPPCHECK} --enable=warning,style,performance,portability --error-exitcode=1 --std=c++20
     --language=c++ --library=googletest --suppress=missingIncludeSystem --inline-suppr --quiet
-    -I ${PROJECT_SOURCE_DIR}/src -I ${PROJECT_SOURCE_DIR}/tests -I ${PROJECT_SOURCE_DIR}/tests/support
+    -I ${PROJECT_SOURCE_DIR}/src -I ${PROJECT_SOURCE_DIR}/tests/support
     -D PIECEWISE_VERSION="0" -D PIECEWISE_PATH="piecewise" ${checked_sources})
 add_test(NAME ClangFormat COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources})
 add_test(NAME ManualLint COMMAND ${MANDOC} -Tlint -W warning ${PROJECT_BINARY_DIR}/piecewise.1)

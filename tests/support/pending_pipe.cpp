@@ -8,17 +8,12 @@
 namespace testing_support {
 
 pending_pipe::pending_pipe(std::string_view bytes) {
-  int ends[2];
-  if (pipe(ends) != 0) {
-    throw_system_error("pipe");
-  }
-  reader_ = above_standard_streams(ends[0], "pipe");
-  writer_ = above_standard_streams(ends[1], "pipe");
-  if (fcntl(reader_, F_SETFD, FD_CLOEXEC) != 0 || fcntl(writer_, F_SETFD, FD_CLOEXEC) != 0 ||
-      fcntl(reader_, F_SETFL, O_NONBLOCK) != 0) {
+  const pipe_ends ends = pipe_holding(bytes);
+  reader_ = ends.reader;
+  writer_ = ends.writer;
+  if (fcntl(reader_, F_SETFL, O_NONBLOCK) != 0) {
     throw_system_error("fcntl");
   }
-  write_all(writer_, bytes);
 }
 
 pending_pipe::~pending_pipe() {

@@ -17,17 +17,9 @@ namespace {
 class closed_pipe {
  public:
   explicit closed_pipe(std::string_view bytes) {
-    int ends[2];
-    if (pipe(ends) != 0) {
-      throw_system_error("pipe");
-    }
-    reader_ = above_standard_streams(ends[0], "pipe");
-    const int writer = above_standard_streams(ends[1], "pipe");
-    if (fcntl(reader_, F_SETFD, FD_CLOEXEC) != 0) {
-      throw_system_error("fcntl");
-    }
-    write_all(writer, bytes);
-    close(writer);
+    const pipe_ends ends = pipe_holding(bytes);
+    reader_ = ends.reader;
+    close(ends.writer);
   }
   closed_pipe(const closed_pipe &) = delete;
   closed_pipe &operator=(const closed_pipe &) = delete;
