@@ -1,4 +1,4 @@
-// The day reader against the C library's "%i": the same value and the same
+// The day reader against the C library's C17 "%i": the same value and the same
 // place in the stream wherever the value fits in 32 bits, out of range
 // wherever it does not, and no number wherever "%i" finds none.
 
@@ -11,6 +11,7 @@
 #include "fuzz_expect.hpp"
 #include "memory_stream.hpp"
 #include "read_input.hpp"
+#include "scanf_c17.h"
 
 using testing_support::memory_stream;
 
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   const memory_stream theirs(input);
   const read_result<std::int32_t> result = read_day(ours.get());
   int m = 0;
-  const int converted = std::fscanf(theirs.get(), "%i", &m);
+  const int converted = scan_day_c17(theirs.get(), &m);
   FUZZ_EXPECT(ours.position() == theirs.position());
 
   if (converted == EOF) {

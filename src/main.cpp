@@ -4,6 +4,7 @@
 #include <array>
 #include <cerrno>
 #include <cmath>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -22,17 +23,17 @@ constexpr const char *program_name = "piecewise";
 static_assert(std::is_same_v<std::int32_t, int>);
 
 // The one way the program fails: "piecewise: " and the message on standard
-// error, then status 1. Nothing is left to tell if standard error cannot
-// be written either.
-template <typename... Values>
-[[noreturn]] void fail(const char *format, Values... values) {
-  (void)std::fprintf(stderr, "%s: ", program_name);
-  if constexpr (sizeof...(values) == 0) {
-    (void)std::fputs(format, stderr);
-  } else {
-    (void)std::fprintf(stderr, format, values...);
-  }
-  (void)std::fputc('\n', stderr);
+// error, in one write, then status 1. Nothing is left to tell if standard
+// error cannot be written either.
+// A C variadic function, so that the compiler checks the format.
+// NOLINTNEXTLINE(cert-dcl50-cpp)
+[[noreturn, gnu::format(printf, 1, 2)]] void fail(const char *format, ...) {
+  std::array<char, 256> message;
+  std::va_list values;
+  va_start(values, format);
+  (void)std::vsnprintf(message.data(), message.size(), format, values);
+  va_end(values);
+  (void)std::fprintf(stderr, "%s: %s\n", program_name, message.data());
   std::exit(EXIT_FAILURE);
 }
 
@@ -74,28 +75,24 @@ T number_or_exit(const read_result<T> &result, const field &what) {
   return value_or_exit(result);
 }
 
-// A real number of the report, as "%f" writes any double: a sign, up to
-// 309 digits, the point and six decimals.
-using figure = std::array<char, 1 + std::numeric_limits<double>::max_exponent10 + 1 + 1 + 6 + 1>;
+// The digits of a real number of the report, as "%f" writes any double: a
+// sign, up to 309 digits, the point and six decimals.
+using figure_digits =
+    std::array<char, 1 + std::numeric_limits<double>::max_exponent10 + 1 + 1 + 6 + 1>;
 
 // NaN and infinity are spelled here, not by the platform's "%f", which
 // spells a NaN's sign differently from one platform to the next, so that
 // the report is the same everywhere: nan or -nan as negative says, inf or
-// -inf. Every other value is the platform's "%f".
-figure as_figure(double value, bool negative) {
-  figure text{};
-  const char *name = nullptr;
+// -inf. Every other value is the platform's "%f", written into digits.
+const char *as_figure(double value, bool negative, figure_digits &digits) {
   if (std::isnan(value)) {
-    name = negative ? "-nan" : "nan";
-  } else if (std::isinf(value)) {
-    name = negative ? "-inf" : "inf";
+    return negative ? "-nan" : "nan";
   }
-  if (name != nullptr) {
-    (void)std::snprintf(text.data(), text.size(), "%s", name);
-  } else {
-    (void)std::snprintf(text.data(), text.size(), "%f", value);
+  if (std::isinf(value)) {
+    return negative ? "-inf" : "inf";
   }
-  return text;
+  (void)std::snprintf(digits.data(), digits.size(), "%f", value);
+  return digits.data();
 }
 
 void print_lets_go() { std::printf("Ok, lets Go!"); }
@@ -170,9 +167,11 @@ int main(int argc, char *argv[]) {
 
   // b's sign is read off the float: widening a NaN may lose it. y is a NaN
   // only by the domain error of the second case, spelled -nan.
+  figure_digits b_digits;
+  figure_digits y_digits;
   std::printf("\aMonth(s) %s\nDay(m) %d\nReal number (b) %s\ny(m, b) = %s\n", s.text.data(), m,
-              as_figure(b, std::signbit(b)).data(),
-              as_figure(y, std::isnan(y) || std::signbit(y)).data());
+              as_figure(b, std::signbit(b), b_digits),
+              as_figure(y, std::isnan(y) || std::signbit(y), y_digits));
   print_lets_go();
   print_played();
   finish_output();

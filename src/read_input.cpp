@@ -1,7 +1,7 @@
 #include "read_input.hpp"
 
-#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string_view>
@@ -125,7 +125,7 @@ read_result<month_text> scan_month(std::FILE *in) {
   if (length > month_text::capacity) {
     length = cut_length(line);
   }
-  std::fill(line.begin() + static_cast<std::ptrdiff_t>(length), line.end(), '\0');
+  line[length] = '\0';
   result.value.length = length;
   return result;
 }
@@ -176,25 +176,31 @@ read_result<std::int32_t> scan_day(std::FILE *in) {
   return {.value = static_cast<std::int32_t>(negative ? -magnitude : magnitude)};
 }
 
-// The text of a real number, taken from the stream exactly as glibc's "%f"
-// takes it, for strtof to convert. It looks at one character at a time,
-// which taking keeps and replaces with the next.
+// The text of a real number, taken from the stream as "%f" takes it, for
+// strtof to convert. It looks at one character at a time, which taking
+// keeps and replaces with the next.
 class real_text {
  public:
   real_text(std::FILE *in, int first) : in_(in), c_(first) {}
 
   [[nodiscard]] int current() const { return c_; }
 
-  // Once the text is full, the character that does not fit is dropped and
-  // the end of input is looked at instead, so that every step stops there.
-  void take() {
+  // Keeps the character looked at and reads nothing further, for the last
+  // character of a text that can go no further.
+  void keep() {
     if (length_ == real_text_limit) {
       too_long_ = true;
-      c_ = EOF;
       return;
     }
     text_[length_++] = static_cast<char>(c_);
-    c_ = getc_under_lock(in_);
+  }
+
+  // Keeps the character looked at and looks at the next. Once the text is
+  // full, the character that does not fit is dropped and the end of input
+  // is looked at instead, so that every step stops there.
+  void take() {
+    keep();
+    c_ = too_long_ ? EOF : getc_under_lock(in_);
   }
 
   // Takes the character if it is letter, in either case.
@@ -216,41 +222,33 @@ class real_text {
     return taken;
   }
 
-  // Takes the word's letters, in either case, reading nothing past its
-  // last, which a word far shorter than the limit always fits. Like "%f",
-  // it takes the letter that breaks the word.
-  bool take_word(std::string_view word) {
-    for (std::size_t letter = 0;; c_ = getc_under_lock(in_)) {
-      if (lower(c_) != word[letter]) {
-        return false;
-      }
-      text_[length_++] = static_cast<char>(c_);
-      if (++letter == word.size()) {
-        return true;
-      }
-    }
-  }
-
-  // Looks at the next character without taking the one looked at.
-  void look_further() { c_ = getc_under_lock(in_); }
-
   // The character looked at is left for the next reader. One character can
   // always be pushed back; EOF is not pushed at all.
   void give_back() const { (void)std::ungetc(c_, in_); }
 
+  // No number, or a text too long to tell.
+  [[nodiscard]] read_result<float> refuse() const {
+    return {.status = too_long_ ? read_status::too_long : read_status::not_a_number};
+  }
+
   [[nodiscard]] read_result<float> convert() {
     if (too_long_) {
-      return {.status = read_status::too_long};
+      return refuse();
     }
     text_[length_] = '\0';
     char *end = nullptr;
     // strtof's ERANGE for a number beyond float is no error here: "%f"
     // gives the same infinity or zero.
     const int saved_errno = errno;
-    const float value = std::strtof(text_.data(), &end);
+    float value = std::strtof(text_.data(), &end);
     errno = saved_errno;
     if (end == text_.data()) {
-      return {.status = read_status::not_a_number};
+      return refuse();
+    }
+    // A NaN has the sign typed, whether or not the C library's strtof
+    // gives it one.
+    if (std::isnan(value)) {
+      value = std::copysign(value, text_[0] == '-' ? -1.0F : 1.0F);
     }
     return {.value = value};
   }
@@ -258,24 +256,49 @@ class real_text {
  private:
   std::FILE *in_;
   int c_;
-  std::array<char, real_text_limit + 1> text_{};
+  // Written before it is read: convert ends the text with a NUL.
+  std::array<char, real_text_limit + 1> text_;
   std::size_t length_ = 0;
   bool too_long_ = false;
 };
 
-// nan, inf or infinity, from the letter looked at on.
+// The characters between nan's parentheses: digits, letters and _.
+bool is_n_char(int c) {
+  return digit_value(c) < 10 || (lower(c) >= 'a' && lower(c) <= 'z') || c == '_';
+}
+
+// inf, infinity or nan, in either case, nan with an optional (n-chars).
+// "%f" reads one character past inf and past nan, to see whether infinity
+// or a ( goes on, and nothing past infinity or the ). A letter that breaks
+// a word is taken with it; a character that breaks the parenthesised part,
+// the end of input included, is left in the stream; either is no number.
 read_result<float> scan_real_word(real_text &text) {
-  const read_result<float> no_number{.status = read_status::not_a_number};
-  if (lower(text.current()) == 'n') {
-    return text.take_word("nan") ? text.convert() : no_number;
+  constexpr std::string_view infinity = "infinity";
+  constexpr std::string_view nan = "nan";
+  constexpr std::size_t short_word = 3;  // inf, or nan
+  const std::string_view word = lower(text.current()) == 'n' ? nan : infinity;
+  std::size_t letters = 0;
+  for (; letters < word.size() && lower(text.current()) == word[letters]; ++letters) {
+    if (letters + 1 == infinity.size()) {
+      text.keep();
+      return text.convert();
+    }
+    text.take();
   }
-  if (!text.take_word("inf")) {
-    return no_number;
+  if (letters != short_word) {
+    return text.refuse();
   }
-  // Past inf, "%f" looks for the rest of infinity.
-  text.look_further();
-  if (lower(text.current()) == 'i') {
-    return text.take_word("inity") ? text.convert() : no_number;
+  if (word == nan && text.current() == '(') {
+    text.take();
+    while (is_n_char(text.current())) {
+      text.take();
+    }
+    if (text.current() != ')') {
+      text.give_back();
+      return text.refuse();
+    }
+    text.keep();
+    return text.convert();
   }
   text.give_back();
   return text.convert();
@@ -319,8 +342,8 @@ read_result<float> scan_real_number(real_text &text) {
   return text.convert();
 }
 
-// The reading of glibc's "%f", in the C locale's terms: its point is '.',
-// and it groups no thousands.
+// The reading of "%f" in the C locale: its point is '.', and it groups no
+// thousands.
 read_result<float> scan_real(std::FILE *in) {
   const int c = skip_space(in);
   if (c == EOF) {

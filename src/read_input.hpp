@@ -27,7 +27,8 @@ struct read_result {
 };
 
 // The first line, without its line end, cut to 19 bytes, then a NUL.
-// length counts the bytes kept, as a NUL may stand among them.
+// length counts the bytes kept, as a NUL may stand among them; what the
+// buffer holds past the NUL that ends them is no part of the month.
 struct month_text {
   static constexpr std::size_t capacity = 19;
   std::array<char, capacity + 1> text{};

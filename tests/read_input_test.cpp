@@ -1,7 +1,7 @@
 // The readers on streams in memory: the value, the status, and what each
 // leaves in the stream for the next reader. Every row carries its own
-// expected values; where the C library is glibc, whose "%i" and "%f" the
-// readers follow, each row is also read with fscanf and must agree.
+// expected values, C17's reading of "%i" and "%f"; where the C library is
+// glibc, each row is also read with its C17 fscanf and must agree.
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,12 @@
 #include "case_name.hpp"
 #include "memory_stream.hpp"
 #include "month_rule.hpp"
+#include "nan_sequence.hpp"
 #ifndef _WIN32
 #include "pending_pipe.hpp"
 #endif
 #include "read_input.hpp"
+#include "scanf_c17.h"
 
 // Found by ADL beside read_status, so that failures name the status.
 std::ostream &operator<<(std::ostream &out, read_status status);
@@ -147,7 +149,17 @@ INSTANTIATE_TEST_SUITE_P(
         month_case{"NoLeadBeforeContinuations", "0123456789abcdefgh\xC0\x80\n",
                    "0123456789abcdefgh\xC0", ""},
         month_case{"FourContinuations", "0123456789abcdef\x80\x80\x80\x80\n",
-                   "0123456789abcdef\x80\x80\x80", ""}),
+                   "0123456789abcdef\x80\x80\x80", ""},
+        // The bounds of a continuation byte and of a lead byte.
+        month_case{"LowestContinuationAtTheCut", "0123456789abcdefgh\xC2\x80\n",
+                   "0123456789abcdefgh", ""},
+        month_case{"LeadByteBefore7F", "0123456789abcdefgh\xCE\x7F\n", "0123456789abcdefgh\xCE",
+                   ""},
+        month_case{"C1IsNoLeadByte", "0123456789abcdefgh\xC1\x80\n", "0123456789abcdefgh\xC1", ""},
+        month_case{"WholeThreeBytesBeforeStrayContinuation", "0123456789abcdefก\x80\n",
+                   "0123456789abcdefก", ""},
+        month_case{"WholeFourBytesBeforeStrayContinuation", "0123456789abcde🎉\x80\n",
+                   "0123456789abcde🎉", ""}),
     case_name<month_case>);
 
 #ifndef _WIN32
@@ -230,7 +242,7 @@ TEST_P(day_reader, ReadsAsScanfDoes) {
   const day_case &c = GetParam();
   const memory_stream in(c.input);
   int m = 0;
-  const int converted = std::fscanf(in.get(), "%i", &m);
+  const int converted = scan_day_c17(in.get(), &m);
   EXPECT_EQ(in.rest(), c.rest);
   switch (c.status) {
     case ok:
@@ -273,6 +285,10 @@ INSTANTIATE_TEST_SUITE_P(
         // ':' follows '9' in ASCII, and is no digit.
         day_case{"ColonStops", "12:30", ok, 12, ":30"},
         day_case{"ColonStopsHexadecimal", "0x1:0", ok, 1, ":0"},
+        // No binary prefix: 0b is a zero, then a letter.
+        day_case{"NoBinaryPrefix", "0b101", ok, 0, "b101"},
+        // Digits are looked up for every byte, the last one too.
+        day_case{"ByteFFStops", "7\xff", ok, 7, "\xff"},
         day_case{"AfterBlankLines", "\n\n \t\v\f\r 12 ", ok, 12, " "},
         day_case{"AtEndOfInput", "42", ok, 42, ""},
         day_case{"Largest", "2147483647", ok, INT32_MAX, ""},
@@ -285,6 +301,14 @@ INSTANTIATE_TEST_SUITE_P(
         day_case{"OctalWithManyZeros", "000000000000000000000000012", ok, 10, ""},
         day_case{"LongRunOfZeros", std::string(100000, '0') + "7 ", ok, 7, " "},
         day_case{"EndOfInput", " \n\t", end_of_input, 0, ""},
+        // The control characters beside the white space are none.
+        day_case{"BackspaceIsNoSpace", "\b7", not_a_number, 0, "\b7"},
+        day_case{"ShiftOutIsNoSpace",
+                 "\x0e"
+                 "7",
+                 not_a_number, 0,
+                 "\x0e"
+                 "7"},
         day_case{"Word", "seven", not_a_number, 0, "seven"},
         day_case{"SignAlone", "-\n", not_a_number, 0, "\n"},
         day_case{"SignApart", "+ 5", not_a_number, 0, " 5"},
@@ -296,7 +320,9 @@ INSTANTIATE_TEST_SUITE_P(
         day_case{"DigitPastSmallest", "-21474836480", out_of_range, 0, ""},
         day_case{"AboveRangeInHexadecimal", "0x80000000", out_of_range, 0, ""},
         day_case{"AboveRangeInOctal", "020000000000", out_of_range, 0, ""},
-        day_case{"FarAboveRange", "99999999999999999999999 1", out_of_range, 0, " 1"}),
+        day_case{"FarAboveRange", "99999999999999999999999 1", out_of_range, 0, " 1"},
+        // 2^64: a magnitude that kept growing would wrap to 0.
+        day_case{"WrapsToZeroIn64Bits", "0x10000000000000000", out_of_range, 0, ""}),
     case_name<day_case>);
 
 constexpr float infinity = std::numeric_limits<float>::infinity();
@@ -344,10 +370,17 @@ TEST_P(real_reader, ReadsAsScanfDoes) {
   if (c.status == too_long) {
     return;
   }
+  static const auto c_library = testing_support::c_library_nan_sequence();
+  const bool nan_sequence = testing_support::has_nan_sequence(c.input);
+  if (nan_sequence && !c_library.whole) {
+    GTEST_SKIP() << "this C library's \"%f\" stops after nan, before its (n-chars)";
+  }
   const memory_stream in(c.input);
   float b = 0;
-  const int converted = std::fscanf(in.get(), "%f", &b);
-  EXPECT_EQ(in.rest(), c.rest);
+  const int converted = scan_real_c17(in.get(), &b);
+  if (!(nan_sequence && c.status != ok && c_library.takes_the_breaking_character)) {
+    EXPECT_EQ(in.rest(), c.rest);
+  }
   switch (c.status) {
     case ok:
       EXPECT_EQ(converted, 1);
@@ -383,9 +416,16 @@ INSTANTIATE_TEST_SUITE_P(
         // The binary exponent's digits are decimal: a stops it.
         real_case{"HexadecimalExponentStopsAtA", "0x1p3a", ok, 8.0F, "a"},
         real_case{"HexadecimalPointOnly", "0x.p1", ok, 0.0F, "p1"},
-        real_case{"NotANumber", "nan(123)", ok, quiet_nan, "(123)"},
+        real_case{"PointBeforeExponent", "5.e1", ok, 50.0F, ""},
+        real_case{"NotANumber", "nan\n", ok, quiet_nan, "\n"},
         real_case{"NotANumberUpperCase", "NAN", ok, quiet_nan, ""},
         real_case{"NegativeNotANumber", "-nan\n", ok, -quiet_nan, "\n"},
+        real_case{"NotANumberThenLetter", "nanx", ok, quiet_nan, "x"},
+        // nan's (n-chars): digits, letters and _, closed by a ).
+        real_case{"NanSequence", "nan(123)", ok, quiet_nan, ""},
+        real_case{"EmptyNanSequence", "nan()7", ok, quiet_nan, "7"},
+        real_case{"NegativeNanSequence", "-NaN(x_Y9)\n", ok, -quiet_nan, "\n"},
+        real_case{"LongestNanSequence", "nan(" + std::string(4091, 'a') + ")x", ok, quiet_nan, "x"},
         real_case{"Infinity", "-inf\n", ok, -infinity, "\n"},
         real_case{"InfinityInFull", "INFINITY!", ok, infinity, "!"},
         real_case{"InfThenOtherLetters", "info", ok, infinity, "o"},
@@ -405,8 +445,22 @@ INSTANTIATE_TEST_SUITE_P(
         real_case{"BrokenNan", "nax1", not_a_number, 0.0F, "1"},
         real_case{"BrokenInfinity", "infinit!", not_a_number, 0.0F, ""},
         real_case{"BrokenInf", "ix", not_a_number, 0.0F, ""},
+        real_case{"BrokenInfBeforeI", "ixi", not_a_number, 0.0F, "i"},
+        // A sequence cut by the end of input, or by a character that is no
+        // n-char, which is left in the stream.
+        real_case{"NanSequenceAtEndOfInput", "nan(12", not_a_number, 0.0F, ""},
+        real_case{"NanParenthesisAlone", "nan(", not_a_number, 0.0F, ""},
+        real_case{"NegativeNanParenthesisAlone", "-NaN(", not_a_number, 0.0F, ""},
+        real_case{"SpaceInNanSequence", "nan(1 2", not_a_number, 0.0F, " 2"},
+        real_case{"SignInNanSequence", "NAN(-1)i", not_a_number, 0.0F, "-1)i"},
+        real_case{"PointInNanSequence", "nan(.5)", not_a_number, 0.0F, ".5)"},
+        real_case{"NestedNanSequence", "nan((1))", not_a_number, 0.0F, "(1))"},
         real_case{"ExponentFirst", "e5", not_a_number, 0.0F, "e5"},
         real_case{"TooLong", "1." + std::string(4095, '5') + " x", too_long, 0.0F, " x"},
+        real_case{"TooLongNanSequence", "nan(" + std::string(4092, 'a') + ")x", too_long, 0.0F,
+                  "x"},
+        real_case{"TooLongOpenNanSequence", "nan(" + std::string(4093, 'a') + ")x", too_long, 0.0F,
+                  ")x"},
         real_case{"TooLongNumberOfZeros", std::string(100000, '0'), too_long, 0.0F,
                   std::string(100000 - 4097, '0')}),
     case_name<real_case>);
