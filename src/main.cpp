@@ -75,24 +75,17 @@ T number_or_exit(const read_result<T> &result, const field &what) {
   return value_or_exit(result);
 }
 
-// The digits of a real number of the report, as "%f" writes any double: a
-// sign, up to 309 digits, the point and six decimals.
-using figure_digits =
-    std::array<char, 1 + std::numeric_limits<double>::max_exponent10 + 1 + 1 + 6 + 1>;
-
-// NaN and infinity are spelled here, not by the platform's "%f", which
-// spells a NaN's sign differently from one platform to the next, so that
-// the report is the same everywhere: nan or -nan as negative says, inf or
-// -inf. Every other value is the platform's "%f", written into digits.
-const char *as_figure(double value, bool negative, figure_digits &digits) {
+// A real number as the report's "%f" is to write it. A NaN's sign bit is
+// not the same from one platform to the next (the processor's default NaN,
+// or a float NaN widened), so a NaN is passed as a NaN of the sign
+// negative gives, which every platform's "%f" spells nan or -nan; every
+// other value, infinities included, as it is.
+double as_printed(double value, bool negative) {
   if (std::isnan(value)) {
-    return negative ? "-nan" : "nan";
+    return negative ? -std::numeric_limits<double>::quiet_NaN()
+                    : std::numeric_limits<double>::quiet_NaN();
   }
-  if (std::isinf(value)) {
-    return negative ? "-inf" : "inf";
-  }
-  (void)std::snprintf(digits.data(), digits.size(), "%f", value);
-  return digits.data();
+  return value;
 }
 
 void print_lets_go() { std::printf("Ok, lets Go!"); }
@@ -167,11 +160,8 @@ int main(int argc, char *argv[]) {
 
   // b's sign is read off the float: widening a NaN may lose it. y is a NaN
   // only by the domain error of the second case, spelled -nan.
-  figure_digits b_digits;
-  figure_digits y_digits;
-  std::printf("\aMonth(s) %s\nDay(m) %d\nReal number (b) %s\ny(m, b) = %s\n", s.text.data(), m,
-              as_figure(b, std::signbit(b), b_digits),
-              as_figure(y, std::isnan(y) || std::signbit(y), y_digits));
+  std::printf("\aMonth(s) %s\nDay(m) %d\nReal number (b) %f\ny(m, b) = %f\n", s.text.data(), m,
+              as_printed(b, std::signbit(b)), as_printed(y, true));
   print_lets_go();
   print_played();
   finish_output();
