@@ -75,17 +75,22 @@ T number_or_exit(const read_result<T> &result, const field &what) {
   return value_or_exit(result);
 }
 
-// A real number as the report's "%f" is to write it. A NaN's sign bit is
-// not the same from one platform to the next (the processor's default NaN,
-// or a float NaN widened), so a NaN is passed as a NaN of the sign
-// negative gives, which every platform's "%f" spells nan or -nan; every
-// other value, infinities included, as it is.
-double as_printed(double value, bool negative) {
+// A real number of the report: a sign, then the value as "%f" writes it.
+// The platforms' "%f" spell a NaN's sign differently, and its sign bit is
+// not the same everywhere (the processor's default NaN, or a float NaN
+// widened), so a NaN is written as the sign negative gives, then a NaN
+// that every "%f" spells nan; every other value, infinities included, has
+// no sign apart and is written as it is.
+struct figure {
+  const char *sign;
+  double value;
+};
+
+figure as_figure(double value, bool negative) {
   if (std::isnan(value)) {
-    return negative ? -std::numeric_limits<double>::quiet_NaN()
-                    : std::numeric_limits<double>::quiet_NaN();
+    return {.sign = negative ? "-" : "", .value = std::numeric_limits<double>::quiet_NaN()};
   }
-  return value;
+  return {.sign = "", .value = value};
 }
 
 void print_lets_go() { std::printf("Ok, lets Go!"); }
@@ -160,8 +165,10 @@ int main(int argc, char *argv[]) {
 
   // b's sign is read off the float: widening a NaN may lose it. y is a NaN
   // only by the domain error of the second case, spelled -nan.
-  std::printf("\aMonth(s) %s\nDay(m) %d\nReal number (b) %f\ny(m, b) = %f\n", s.text.data(), m,
-              as_printed(b, std::signbit(b)), as_printed(y, true));
+  const figure b_figure = as_figure(b, std::signbit(b));
+  const figure y_figure = as_figure(y, true);
+  std::printf("\aMonth(s) %s\nDay(m) %d\nReal number (b) %s%f\ny(m, b) = %s%f\n", s.text.data(), m,
+              b_figure.sign, b_figure.value, y_figure.sign, y_figure.value);
   print_lets_go();
   print_played();
   finish_output();
