@@ -70,7 +70,9 @@ T number_or_exit(const read_result<T> &result, const field &what) {
     case read_status::out_of_range:
       fail("%s: out of range (must be from %d to %d)", what.name, INT32_MIN, INT32_MAX);
     case read_status::too_long:
-      fail("%s: too long (more than %zu characters)", what.name, real_text_limit);
+      // %u, as Windows' C runtime has no %zu.
+      fail("%s: too long (more than %u characters)", what.name,
+           static_cast<unsigned>(real_text_limit));
   }
   return value_or_exit(result);
 }
