@@ -43,8 +43,8 @@ struct field {
   const char *not_a_number;
 };
 
-constexpr field day_field{"day (m)", "not a whole number"};
-constexpr field real_field{"real number (b)", "not a real number"};
+constexpr field day_field{.name = "day (m)", .not_a_number = "not a whole number"};
+constexpr field real_field{.name = "real number (b)", .not_a_number = "not a real number"};
 
 // A failed read of the stream ends the program, whichever value it was
 // for. The month, being any text, fails no other way.
@@ -148,6 +148,8 @@ bool is_only_argument(int argc, const char *const *argv, const char *option) {
 
 }  // namespace
 
+// main has the parameters the language gives it.
+// cppcheck-suppress constParameter
 int main(int argc, char *argv[]) {
   if (is_only_argument(argc, argv, "--help")) {
     print_usage();

@@ -13,9 +13,9 @@ struct open_range {
 };
 
 constexpr std::int32_t first_case_m_bound = 10;
-constexpr open_range first_range{5.0F, 9.0F};
-constexpr open_range second_range{10.0F, 20.0F};
-constexpr open_range third_range{25.0F, 35.0F};
+constexpr open_range first_range{.low = 5.0F, .high = 9.0F};
+constexpr open_range second_range{.low = 10.0F, .high = 20.0F};
+constexpr open_range third_range{.low = 25.0F, .high = 35.0F};
 
 // 0.2 rounded to single precision and widened: 0.20000000298023224, not 0.2.
 // The difference shows in the sixth decimal for large quotients.
