@@ -293,11 +293,11 @@ TEST_P(answers, OntoAFullDeviceAreAWriteError) {
   EXPECT_EQ(result.exit_status, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Options, answers,
-    testing::Values(answer_case{"Help", "--help", "Usage: piecewise\n"},
-                    answer_case{"Version", "--version", "piecewise " PIECEWISE_VERSION "\n"}),
-    case_name<answer_case>);
+INSTANTIATE_TEST_SUITE_P(Options, answers,
+                         testing::Values(answer_case{"Help", "--help", "Usage: piecewise\n"},
+                                         answer_case{"Version", "--version",
+                                                     "piecewise " PIECEWISE_VERSION "\n"}),
+                         case_name<answer_case>);
 
 TEST(Help, ListsBothOptions) {
   run_options options;
@@ -310,7 +310,6 @@ TEST(Help, ListsBothOptions) {
 
 struct arguments_case {
   const char *name;
-  // cppcheck-suppress unusedStructMember ; read through GetParam()
   std::vector<std::string> arguments;
 };
 

@@ -16,7 +16,7 @@ concept named_case = requires(const Case &c) {
 };
 
 // Names each row's test after the row, so a failure says which case it was.
-template <named_case Case>
+template <typename Case>
 std::string case_name(const testing::TestParamInfo<Case> &info) {
   return info.param.name;
 }
