@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -267,7 +268,11 @@ struct answer_case {
 
 class answers : public testing::TestWithParam<answer_case> {};
 
-std::string first_line(const std::string &text) { return text.substr(0, text.find('\n') + 1); }
+// The text up to and with its first line feed; all of it when it has none.
+std::string first_line(const std::string &text) {
+  const std::size_t end = text.find('\n');
+  return end == std::string::npos ? text : text.substr(0, end + 1);
+}
 
 // Standard input is closed: a program that read it would fail.
 TEST_P(answers, ReadNothingAndAnswer) {
@@ -299,6 +304,7 @@ INSTANTIATE_TEST_SUITE_P(Options, answers,
                                                      "piecewise " PIECEWISE_VERSION "\n"}),
                          case_name<answer_case>);
 
+// Whatever else the help says, it names both options.
 TEST(Help, ListsBothOptions) {
   run_options options;
   options.arguments = {"--help"};
