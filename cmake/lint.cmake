@@ -21,11 +21,14 @@ foreach(source ${checked_sources})
   add_test(NAME ClangTidy.${name} COMMAND ${CLANG_TIDY} -p ${PROJECT_BINARY_DIR} --quiet ${source})
   list(APPEND lint_tests ClangTidy.${name})
 endforeach()
+# The tests' table rows are read through templates (GoogleTest's, and the
+# harness's PrintTo), which cppcheck does not follow into a member's use.
 add_test(
   NAME Cppcheck
   COMMAND
     ${CPPCHECK} --enable=warning,style,performance,portability --error-exitcode=1 --std=c++20
-    --language=c++ --library=googletest --suppress=missingIncludeSystem --inline-suppr --quiet
+    --language=c++ --library=googletest --suppress=missingIncludeSystem
+    --suppress=unusedStructMember:${PROJECT_SOURCE_DIR}/tests/*.cpp --inline-suppr --quiet
     -I ${PROJECT_SOURCE_DIR}/src -I ${PROJECT_SOURCE_DIR}/tests/support
     -D PIECEWISE_VERSION="0" -D PIECEWISE_PATH="piecewise" ${checked_sources})
 add_test(NAME ClangFormat COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources})

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdio>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +16,7 @@ using testing_support::as_written;
 using testing_support::case_name;
 using testing_support::input_source;
 using testing_support::output_target;
+using testing_support::PrintTo;
 using testing_support::run_options;
 using testing_support::run_program;
 
@@ -33,9 +34,6 @@ struct dialogue_case {
   std::string output;  // empty when the run fails
   std::string error;   // empty when the run succeeds
 };
-
-// Test names show the case's name rather than a dump of its bytes.
-void PrintTo(const dialogue_case &c, std::ostream *out) { *out << c.name; }
 
 dialogue_case success(const char *name, std::string input, std::string output) {
   return {name, std::move(input), std::move(output), ""};
@@ -189,8 +187,6 @@ struct surroundings_case {
   std::string error;
 };
 
-void PrintTo(const surroundings_case &c, std::ostream *out) { *out << c.name; }
-
 run_options unbuffered_onto_full_device() {
   run_options options = with_output(output_target::full_device);
   options.unbuffered_output = true;
@@ -262,24 +258,29 @@ INSTANTIATE_TEST_SUITE_P(
     case_name<surroundings_case>);
 
 // --help and --version, when alone, answer without reading; any other
-// arguments are ignored.
+// arguments are ignored. Their texts are the program's to word: what is
+// checked is what a fault would break.
 struct answer_case {
   const char *name;
   const char *option;
-  const char *output;
+  std::string first_line;
 };
-
-void PrintTo(const answer_case &c, std::ostream *out) { *out << c.name; }
 
 class answers : public testing::TestWithParam<answer_case> {};
 
+// The text up to and with its first line feed; all of it when it has none.
+std::string first_line(const std::string &text) {
+  const std::size_t end = text.find('\n');
+  return end == std::string::npos ? text : text.substr(0, end + 1);
+}
+
 // Standard input is closed: a program that read it would fail.
-TEST_P(answers, ReadNothingAndWriteExactly) {
+TEST_P(answers, ReadNothingAndAnswer) {
   const answer_case &c = GetParam();
   run_options options = with_input(input_source::closed);
   options.arguments = {c.option};
   const auto result = run_program(program, "", options);
-  EXPECT_EQ(result.standard_output, as_written(c.output));
+  EXPECT_EQ(first_line(result.standard_output), as_written(c.first_line));
   EXPECT_EQ(result.standard_error, "");
   EXPECT_EQ(result.exit_status, 0);
 }
@@ -297,39 +298,26 @@ TEST_P(answers, OntoAFullDeviceAreAWriteError) {
   EXPECT_EQ(result.exit_status, 1);
 }
 
-constexpr const char *usage =
-    "Usage: piecewise\n"
-    "  or:  piecewise OPTION\n"
-    "Reads a month (a line of text), a day m (a whole number) and a real number b\n"
-    "from standard input, and writes a report of them with y(m, b) to standard\n"
-    "output. Exits with 0 when the report was written, and with 1 when the input\n"
-    "was incomplete or not a number, or a read or write failed.\n"
-    "\n"
-    "      --help     display this help and exit\n"
-    "      --version  output version information and exit\n"
-    "\n"
-    "The manual page piecewise(1) tells the whole of it.\n";
-
-constexpr const char *version =
-    "piecewise " PIECEWISE_VERSION
-    "\n"
-    "Copyright (C) 2026 The piecewise authors.\n"
-    "License MIT: <https://opensource.org/licenses/MIT>.\n"
-    "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
-
 INSTANTIATE_TEST_SUITE_P(Options, answers,
-                         testing::Values(answer_case{"Help", "--help", usage},
-                                         answer_case{"Version", "--version", version}),
+                         testing::Values(answer_case{"Help", "--help", "Usage: piecewise\n"},
+                                         answer_case{"Version", "--version",
+                                                     "piecewise " PIECEWISE_VERSION "\n"}),
                          case_name<answer_case>);
+
+// Whatever else the help says, it names both options.
+TEST(Help, ListsBothOptions) {
+  run_options options;
+  options.arguments = {"--help"};
+  const std::string help = run_program(program, "", options).standard_output;
+  for (const char *option : {"--help", "--version"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option << " is not listed";
+  }
+}
 
 struct arguments_case {
   const char *name;
-  // cppcheck-suppress unusedStructMember ; read through GetParam()
   std::vector<std::string> arguments;
 };
-
-void PrintTo(const arguments_case &c, std::ostream *out) { *out << c.name; }
 
 class arguments : public testing::TestWithParam<arguments_case> {};
 

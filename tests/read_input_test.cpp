@@ -20,7 +20,7 @@
 #include "month_rule.hpp"
 #include "nan_sequence.hpp"
 #ifndef _WIN32
-#include "pending_pipe.hpp"
+#include "input_pipe.hpp"
 #endif
 #include "read_input.hpp"
 #include "scanf_c17.h"
@@ -51,6 +51,7 @@ namespace {
 using enum read_status;
 using testing_support::case_name;
 using testing_support::memory_stream;
+using testing_support::PrintTo;
 
 // Braces would make a string of the two values, not count copies of c.
 std::string repeated(std::size_t count, char c) {
@@ -63,8 +64,6 @@ struct month_case {
   std::string month;
   std::string rest;
 };
-
-void PrintTo(const month_case &c, std::ostream *out) { *out << c.name; }
 
 class month_reader : public testing::TestWithParam<month_case> {};
 
@@ -174,8 +173,6 @@ struct read_error_case {
   failing_read fails;
 };
 
-void PrintTo(const read_error_case &c, std::ostream *out) { *out << c.name; }
-
 class read_error : public testing::TestWithParam<read_error_case> {};
 
 template <typename T>
@@ -221,8 +218,6 @@ struct day_case {
   std::int32_t value;
   std::string rest;
 };
-
-void PrintTo(const day_case &c, std::ostream *out) { *out << c.name; }
 
 class day_reader : public testing::TestWithParam<day_case> {};
 
@@ -335,8 +330,6 @@ struct real_case {
   float value;
   std::string rest;
 };
-
-void PrintTo(const real_case &c, std::ostream *out) { *out << c.name; }
 
 // The same float, bit for bit; for a NaN, any NaN of the same sign.
 testing::AssertionResult same_float(float expected, float actual) {

@@ -41,21 +41,6 @@ void write_all(int fd, std::string_view bytes) {
   }
 }
 
-pipe_ends pipe_holding(std::string_view bytes) {
-  int ends[2];
-  if (pipe(ends) != 0) {
-    throw_system_error("pipe");
-  }
-  const pipe_ends held{above_standard_streams(ends[0], "pipe"),
-                       above_standard_streams(ends[1], "pipe")};
-  if (fcntl(held.reader, F_SETFD, FD_CLOEXEC) != 0 ||
-      fcntl(held.writer, F_SETFD, FD_CLOEXEC) != 0) {
-    throw_system_error("fcntl");
-  }
-  write_all(held.writer, bytes);
-  return held;
-}
-
 std::string read_all(int fd) {
   std::string bytes;
   char chunk[4096];

@@ -16,15 +16,6 @@ int above_standard_streams(int fd, const char *what);
 
 void write_all(int fd, std::string_view bytes);
 
-// The two ends of a pipe, clear of the standard streams and closed across
-// exec, read end first, with bytes written into it. The bytes must fit in
-// the pipe's buffer.
-struct pipe_ends {
-  int reader;
-  int writer;
-};
-pipe_ends pipe_holding(std::string_view bytes);
-
 // Reads from fd until its end. A pseudo-terminal's end is EIO, once no one
 // holds its other side.
 std::string read_all(int fd);

@@ -7,29 +7,10 @@
 
 #include "child_process.hpp"
 #include "descriptors.hpp"
-#include "pending_pipe.hpp"
+#include "input_pipe.hpp"
 
 namespace testing_support {
 namespace {
-
-// A pipe that holds bytes, its writer closed, so that reading it ends
-// after them. The bytes must fit in the pipe's buffer.
-class closed_pipe {
- public:
-  explicit closed_pipe(std::string_view bytes) {
-    const pipe_ends ends = pipe_holding(bytes);
-    reader_ = ends.reader;
-    close(ends.writer);
-  }
-  closed_pipe(const closed_pipe &) = delete;
-  closed_pipe &operator=(const closed_pipe &) = delete;
-  ~closed_pipe() { close(reader_); }
-
-  [[nodiscard]] int reader() const { return reader_; }
-
- private:
-  int reader_ = -1;
-};
 
 // stdbuf works through the dynamic loader, so it reaches neither a static
 // program nor one run by an emulator; the tests skip what needs it there.
@@ -44,20 +25,13 @@ run_result run_program(const char *path, std::string_view input, const run_optio
   const memory_file in("stdin");
   const memory_file out("stdout");
   const memory_file err("stderr");
-  std::optional<closed_pipe> closed_pipe_in;
-  std::optional<pending_pipe> pending_pipe_in;
+  std::optional<input_pipe> in_pipe;
   int in_fd = in.fd();
-  switch (options.standard_input) {
-    case input_source::file:
-    case input_source::closed:
-      in.fill(input);
-      break;
-    case input_source::pipe:
-      in_fd = closed_pipe_in.emplace(input).reader();
-      break;
-    case input_source::pending_pipe:
-      in_fd = pending_pipe_in.emplace(input).reader();
-      break;
+  if (options.standard_input == input_source::pipe ||
+      options.standard_input == input_source::pending_pipe) {
+    in_fd = in_pipe.emplace(input, options.standard_input == input_source::pending_pipe).reader();
+  } else {
+    in.fill(input);
   }
   const int full_device =
       above_standard_streams(open("/dev/full", O_WRONLY | O_CLOEXEC), "open /dev/full");
