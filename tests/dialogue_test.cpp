@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
 
         success("NotANumber", "M\n7\nnan\n", report("M", "7", "nan", "0.000000")),
         success("NegativeNotANumber", "M\n7\n-nan\n", report("M", "7", "-nan", "0.000000")),
+        success("NotANumberWithSequence", "M\n7\n-nan(42)\n", report("M", "7", "-nan", "0.000000")),
         success("Infinity", "M\n7\ninfinity\n", report("M", "7", "inf", "0.000000")),
         success("NegativeInfinity", "M\n7\n-inf\n", report("M", "7", "-inf", "0.000000")),
         success("BeyondFloatRange", "M\n7\n1e39\n", report("M", "7", "inf", "0.000000")),
@@ -153,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
         failure("NoRealNumber", "March\n7", "real number (b): unexpected end of input"),
 
         failure("RealNumberIsAWord", "March\n7\nabc\n", "real number (b): not a real number"),
+        failure("NanSequenceCutShort", "March\n7\nnan(1 2\n", "real number (b): not a real number"),
         failure("RealNumberTooLong", "M\n7\n" + std::string(5000, '1') + "\n",
                 "real number (b): too long (more than 4096 characters)"),
 
