@@ -1,7 +1,8 @@
 #!/bin/sh
 # Checks the release's Windows ZIP: the program, the README, NEWS.md and
 # the LICENSE of the sources, and the manual page as HTML, at the top; a
-# hardened program for 64-bit Windows that needs no DLL beyond Windows' own.
+# program for 64-bit Windows, marked for address space randomization and
+# no-execute data, that needs no DLL of MinGW-w64's.
 # Usage: zip_test.sh ZIP WORK_DIRECTORY VERSION SOURCE_DIRECTORY
 set -eu
 zip=$1 work=$2 version=$3 source=$4
