@@ -1,5 +1,5 @@
 # The program's packages, made by cpack in a release build: a Debian package
-# and an RPM package, or on Windows a ZIP.
+# and an RPM package, or for Windows and for WebAssembly a ZIP.
 
 # Every time stamp in a package is the release date's, unless the caller
 # sets SOURCE_DATE_EPOCH.
@@ -18,9 +18,13 @@ It reads its numbers exactly as the C library's scanf does, and refuses what
 it cannot read with a one-line message and exit status 1.")
 set(CPACK_STRIP_FILES ON)
 
-if(WIN32)
+if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win64)
+  if(WIN32)
+    set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win64)
+  else()
+    set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-wasm)
+  endif()
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 else()
   set(CPACK_GENERATOR DEB)
