@@ -39,8 +39,9 @@ endforeach()
 # packer's umask, the release date, and gzip -n keeps the time out of the
 # gzip header.
 if(EXISTS ${SOURCE}/.git)
-  execute_process(COMMAND git ls-files WORKING_DIRECTORY ${SOURCE} OUTPUT_VARIABLE files
-                  COMMAND_ERROR_IS_FATAL ANY)
+  # Whoever owns the clone: the release is made by root in CI too.
+  execute_process(COMMAND git -c safe.directory=* ls-files WORKING_DIRECTORY ${SOURCE}
+                  OUTPUT_VARIABLE files COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX REPLACE "\n$" "" files "${files}")
   string(REPLACE "\n" ";" files "${files}")
 else()
