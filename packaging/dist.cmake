@@ -9,7 +9,11 @@ function(run)
   execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${SOURCE} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
-file(REMOVE_RECURSE ${DIST})
+# The last release's artifacts go, and nothing else of the folder.
+file(GLOB last ${DIST}/piecewise* ${DIST}/SHA256SUMS)
+if(last)
+  file(REMOVE ${last})
+endif()
 file(MAKE_DIRECTORY ${DIST})
 
 # Packages of a build tree, moved out of cpack's own folder. The umask is

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Checks the release's source tarball: every file under piecewise-VERSION/,
-# owned by root, dated the release date, no build tree nor git in it; then
+# owned by root, with the modes of neither the packer's umask nor its
+# clone, dated the release date, no build tree nor git in it; then
 # builds it and runs its suite, as a user would, in a folder of its own
 # outside the sources.
 # Usage: tarball_test.sh TARBALL VERSION SOURCE_DATE_EPOCH CMAKE CTEST
@@ -22,6 +23,8 @@ printf '%s\n' "$names" | grep -E "^$top/(build|\.git)(/|\$)" && fail "a build tr
 for file in CMakeLists.txt CMakePresets.json LICENSE NEWS.md README.md src/main.cpp; do
   printf '%s\n' "$names" | grep -qx "$top/$file" || fail "no $file"
 done
+modes=$(printf '%s\n' "$listing" | awk '{ print $1 }' | sort -u)
+[ "$modes" = "$(printf -- '-rw-r--r--\n-rwxr-xr-x')" ] || fail "modes: $modes"
 stamp=$(date -d "@$epoch" '+%F %H:%M')
 printf '%s\n' "$listing" | awk -v stamp="$stamp" '$2 != "0/0" || $4 " " $5 != stamp' | grep . &&
   fail "members not root's or not dated $stamp"
