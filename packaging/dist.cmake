@@ -16,12 +16,13 @@ if(last)
 endif()
 file(MAKE_DIRECTORY ${DIST})
 
-# Packages of a build tree, moved out of cpack's own folder. The umask is
-# the package's, not the packer's: cpack gives the members of a .deb the
-# modes of the files it writes.
+# Packages of a build tree, moved out of cpack's own folder. The umask and
+# the owner are the package's, not the packer's: cpack gives the members of
+# a .deb the modes of the files it writes, and a ZIP's the owner of the
+# files it packs.
 function(package tree)
   file(REMOVE_RECURSE ${tree}/packages)
-  run(sh -c "umask 022 && exec \"$@\"" sh ${CMAKE_CPACK_COMMAND} ${ARGN} --config
+  run(sh -c "umask 022 && exec fakeroot \"$@\"" sh ${CMAKE_CPACK_COMMAND} ${ARGN} --config
       ${tree}/CPackConfig.cmake -B ${tree}/packages)
   file(GLOB made ${tree}/packages/*.*)
   file(COPY ${made} DESTINATION ${DIST})

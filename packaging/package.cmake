@@ -100,7 +100,7 @@ if(PIECEWISE_DIST)
     endif()
   endforeach()
 
-  require_tools(dpkg-shlibdeps:dpkg-dev rpmbuild:rpm tar:tar gzip:gzip)
+  require_tools(dpkg-shlibdeps:dpkg-dev rpmbuild:rpm fakeroot:fakeroot tar:tar gzip:gzip)
   if(windows IN_LIST dist_presets)
     require_tools(x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix mandoc:mandoc)
   endif()
