@@ -68,7 +68,7 @@ run(gzip -9nf ${BUILD}/${top}.tar)
 file(RENAME ${BUILD}/${top}.tar.gz ${DIST}/${top}.tar.gz)
 
 # In the format sha256sum -c reads.
-file(GLOB artifacts RELATIVE ${DIST} ${DIST}/*)
+file(GLOB artifacts RELATIVE ${DIST} ${DIST}/piecewise*)
 list(SORT artifacts)
 set(sums)
 foreach(artifact ${artifacts})
