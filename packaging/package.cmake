@@ -1,20 +1,8 @@
-# The program's package, made by cpack in a release build: a Debian package,
-# or on Windows a ZIP.
+# The program's packages, made by cpack in a release build: a Debian package
+# and an RPM package, or for Windows and for WebAssembly a ZIP.
 
-# The release date in seconds since 1970-01-01 UTC: the time stamp of every
-# file in the package, unless the caller sets SOURCE_DATE_EPOCH. Days from
-# the civil date, with the year counted from March, so that a leap day comes
-# last in it.
-string(REGEX MATCH "^([0-9]+)-0?([0-9]+)-0?([0-9]+)$" release_date "${PIECEWISE_RELEASE_DATE}")
-if(NOT release_date)
-  message(FATAL_ERROR "PIECEWISE_RELEASE_DATE is not YYYY-MM-DD: ${PIECEWISE_RELEASE_DATE}")
-endif()
-set(day ${CMAKE_MATCH_3})
-math(EXPR month "(${CMAKE_MATCH_2} + 9) % 12")
-math(EXPR year "${CMAKE_MATCH_1} - ${month} / 10")
-math(EXPR PIECEWISE_SOURCE_DATE_EPOCH
-     "(365 * ${year} + ${year} / 4 - ${year} / 100 + ${year} / 400 + (153 * ${month} + 2) / 5
-       + ${day} - 1 - 719468) * 86400")
+# Every time stamp in a package is the release date's, unless the caller
+# sets SOURCE_DATE_EPOCH.
 set(CPACK_PIECEWISE_SOURCE_DATE_EPOCH ${PIECEWISE_SOURCE_DATE_EPOCH})
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_LIST_DIR}/package_time.cmake)
 
@@ -22,25 +10,108 @@ set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VENDOR "The piecewise authors")
 set(CPACK_PACKAGE_CONTACT "The piecewise authors <piecewise@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "report a month, a day and a real number with y(m, b)")
-set(CPACK_STRIP_FILES ON)
-
-if(WIN32)
-  set(CPACK_GENERATOR ZIP)
-  set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win64)
-  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
-else()
-  set(CPACK_GENERATOR DEB)
-  set(CPACK_PACKAGE_DESCRIPTION
-      "piecewise reads a line of text (the month), a whole number m (the day) and a
+set(CPACK_PACKAGE_DESCRIPTION
+    "piecewise reads a line of text (the month), a whole number m (the day) and a
 real number b from standard input, and writes a four-line report of them with
 the value of a piecewise function y(m, b), followed by two closing messages.
 It reads its numbers exactly as the C library's scanf does, and refuses what
 it cannot read with a one-line message and exit status 1.")
+set(CPACK_STRIP_FILES ON)
+
+if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
+  set(CPACK_GENERATOR ZIP)
+  if(WIN32)
+    set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-win64)
+  else()
+    set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-wasm)
+  endif()
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+else()
+  set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
   set(CPACK_DEBIAN_PACKAGE_SECTION math)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   # Depends is read off the binary by dpkg-shlibdeps.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+
+  # cpack -G RPM, with rpmbuild from Debian's rpm; Requires is read off the
+  # binary by rpmbuild itself.
+  set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
+  set(CPACK_RPM_PACKAGE_LICENSE MIT)
+  set(CPACK_RPM_PACKAGE_GROUP "Applications/Text")
+  set(CPACK_RPM_PACKAGE_SUMMARY "Report a month, a day and a real number with y(m, b)")
+  set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+  # The system owns the manual's directories.
+  set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
+  # Reproducible as the .deb is: files, build time and host from the
+  # release date, and no build-id links that only debuginfo packages use.
+  # rpmbuild's own stripping is left out, so that both packages hold the
+  # same program.
+  set(CPACK_RPM_SPEC_MORE_DEFINE
+      "%define packager ${CPACK_PACKAGE_CONTACT}
+%define __os_install_post %{nil}
+%define _buildhost reproducible
+%define use_source_date_epoch_as_buildtime 1
+%define clamp_mtime_to_source_date_epoch 1
+%define _build_id_links none")
 endif()
 include(CPack)
+
+# Stops configure when TOOL, of the Debian package PACKAGE, is missing, for
+# each TOOL:PACKAGE given: an artifact or a check that cannot be made is no
+# release.
+function(require_tools)
+  foreach(tool_and_package ${ARGN})
+    string(REPLACE ":" ";" tool_and_package ${tool_and_package})
+    list(GET tool_and_package 0 tool)
+    list(GET tool_and_package 1 package)
+    string(MAKE_C_IDENTIFIER "${tool}_program" variable)
+    find_program(${variable} ${tool})
+    if(NOT ${variable})
+      message(FATAL_ERROR "The release needs ${tool}: install the Debian package ${package}")
+    endif()
+  endforeach()
+endfunction()
+
+# The dist target writes the release's artifacts (see dist.cmake): this
+# build's packages and the ZIPs of the presets in PIECEWISE_DIST_PRESETS
+# that CMakePresets.json defines.
+if(PIECEWISE_DIST)
+  set(PIECEWISE_DIST_DIRECTORY ${PROJECT_BINARY_DIR}/dist
+      CACHE PATH "Where the dist target writes the release's artifacts")
+  set(PIECEWISE_DIST_PRESETS windows wasm
+      CACHE STRING "The configure presets whose packages the release has too")
+  file(READ ${PROJECT_SOURCE_DIR}/CMakePresets.json presets_json)
+  string(JSON count LENGTH "${presets_json}" configurePresets)
+  math(EXPR last "${count} - 1")
+  set(defined_presets)
+  foreach(index RANGE ${last})
+    string(JSON name GET "${presets_json}" configurePresets ${index} name)
+    list(APPEND defined_presets ${name})
+  endforeach()
+  set(dist_presets)
+  foreach(preset ${PIECEWISE_DIST_PRESETS})
+    if(preset IN_LIST defined_presets)
+      list(APPEND dist_presets ${preset})
+    else()
+      message(WARNING "No ${preset} preset: the release leaves its package out")
+    endif()
+  endforeach()
+
+  require_tools(dpkg-shlibdeps:dpkg-dev rpmbuild:rpm fakeroot:fakeroot tar:tar gzip:gzip)
+  if(windows IN_LIST dist_presets)
+    require_tools(x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix mandoc:mandoc)
+  endif()
+
+  list(JOIN dist_presets "$<SEMICOLON>" presets_argument)
+  add_custom_target(
+    dist
+    COMMAND ${CMAKE_COMMAND} -D SOURCE=${PROJECT_SOURCE_DIR} -D BUILD=${PROJECT_BINARY_DIR}
+            -D DIST=${PIECEWISE_DIST_DIRECTORY} -D VERSION=${PROJECT_VERSION}
+            -D EPOCH=${PIECEWISE_SOURCE_DATE_EPOCH} -DPRESETS=${presets_argument} -P
+            ${CMAKE_CURRENT_LIST_DIR}/dist.cmake
+    USES_TERMINAL VERBATIM)
+  add_dependencies(dist piecewise documents)
+endif()

@@ -1,5 +1,5 @@
 # 64-bit Windows, built by Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix)
-# and run by Wine.
+# and, for its tests, run by Wine (wine64).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -18,5 +18,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # program needs no DLL beyond Windows' own.
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-find_program(WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE})
+# Only the tests run what is built: a build without them needs no Wine.
+if(BUILD_TESTING OR PIECEWISE_DEVELOPER_MODE)
+  find_program(WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE})
+endif()

@@ -1,11 +1,12 @@
 #!/bin/sh
-# Builds the program as a Debian packager would: a minimal debian/ in a copy
-# of the sources, dpkg-buildpackage, and lintian on the result. With
-# "check", dh_auto_test must run the suite and see it pass; with "nocheck",
-# the package builds without the suite and without GoogleTest.
-# Usage: packager_test.sh SOURCE_DIRECTORY WORK_DIRECTORY check|nocheck
+# Builds the program as a Debian packager would: the release's tarball
+# unpacked, a minimal debian/ in it, dpkg-buildpackage, and lintian and
+# hardening-check on the result. With "check", dh_auto_test must run the
+# suite and see it pass; with "nocheck", the package builds without the
+# suite and without GoogleTest.
+# Usage: packager_test.sh TARBALL WORK_DIRECTORY check|nocheck
 set -eu
-source=$1 work=$2 mode=$3
+tarball=$1 work=$2 mode=$3
 
 fail() {
   echo "packager_test ($mode): $*" >&2
@@ -14,7 +15,7 @@ fail() {
 
 rm -rf "$work"
 mkdir -p "$work/piecewise"
-tar -C "$source" --exclude=./build --exclude=./.git -cf - . | tar -C "$work/piecewise" -xf -
+tar -C "$work/piecewise" --strip-components=1 -xzf "$tarball"
 cd "$work/piecewise"
 
 mkdir -p debian/source
@@ -38,13 +39,17 @@ Description: report a month, a day and a real number with y(m, b)
  a real number b from standard input, and writes a report of them with the
  value of a piecewise function y(m, b).
 EOF
+# Hardened by dpkg-buildflags alone, not by the project too.
 cat >debian/rules <<'EOF'
 #!/usr/bin/make -f
+export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+
 %:
 	dh $@ --buildsystem=cmake+ninja
 
 override_dh_auto_configure:
-	dh_auto_configure -- -DBUILD_TESTING=$(if $(filter nocheck,$(DEB_BUILD_OPTIONS)),OFF,ON)
+	dh_auto_configure -- -DPIECEWISE_HARDEN=OFF \
+	  -DBUILD_TESTING=$(if $(filter nocheck,$(DEB_BUILD_OPTIONS)),OFF,ON)
 EOF
 chmod +x debian/rules
 
@@ -62,15 +67,17 @@ else
   # ctest's summary, after dh_auto_test and before the next step.
   sed -n '/dh_auto_test/,/dh_prep/p' "$log" | grep -Eq '^100% tests passed, 0 tests failed out of [1-9]' ||
     fail "dh_auto_test did not pass the suite: $(tail -n 40 "$log")"
-  # No flag twice, though dpkg-buildflags and the build both harden.
-  for step in ' -c .*/src/main\.cpp$' ' -o piecewise '; do
-    line=$(grep -- "$step" "$log") || fail "no line$step in the log"
-    twice=$(printf '%s\n' "$line" | tr ' ' '\n' | grep -E '^-(f|D|Wl,|pie)' | sort | uniq -d)
-    [ -z "$twice" ] || fail "given twice: $twice"
-  done
 fi
 
 deb=$work/piecewise_$(dpkg-parsechangelog -S Version)_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || fail "no $deb"
-dpkg-deb -c "$deb" | grep -q ' \./usr/bin/piecewise$' || fail "no /usr/bin/piecewise in $deb"
+dpkg-deb -x "$deb" "$work/root"
+binary=$work/root/usr/bin/piecewise
+[ -x "$binary" ] || fail "no /usr/bin/piecewise in $deb"
+hardening=$(hardening-check "$binary" || true)
+for property in "Position Independent Executable" "Stack protected" \
+  "Fortify Source functions" "Read-only relocations" "Immediate binding"; do
+  printf '%s\n' "$hardening" | grep -q "^ $property: yes" ||
+    fail "$property: not hardened by dpkg-buildflags: $hardening"
+done
 lintian --fail-on error "$deb" || fail "lintian reports errors"

@@ -1,45 +1,34 @@
 #!/bin/sh
-# Builds the package twice from two copies of the sources, in different
-# directories and at clocks days apart, with no SOURCE_DATE_EPOCH from the
-# caller, and checks that the two packages are the same bytes.
-# Usage: reproducible_test.sh SOURCE_DIRECTORY WORK_DIRECTORY CMAKE CPACK
-#        [CMAKE_TOOLCHAIN_FILE]
+# Makes the release again from the release's own tarball, in another
+# directory, at a clock 40 days on, in another time zone, under another
+# umask and with no SOURCE_DATE_EPOCH from the caller, and checks that every
+# artifact is the same bytes as the release's: the tarball holds all a
+# release needs.
+# Usage: reproducible_test.sh TARBALL DIST CMAKE
 set -eu
-source=$1 work=$2 cmake=$3 cpack=$4 toolchain=${5-}
+tarball=$1 dist=$2 cmake=$3
 
 fail() {
   echo "reproducible_test: $*" >&2
   exit 1
 }
 
-# Copies the sources to DIRECTORY, with new time stamps, and packages them
-# with the clock shifted by OFFSET.
-package() {
-  directory=$1 offset=$2
-  mkdir -p "$directory"
-  tar -C "$source" --exclude=./build --exclude=./.git -cf - . |
-    tar -C "$directory" -m -xf -
-  set -- -S "$directory" -B "$directory/build" -G Ninja
-  [ -n "$toolchain" ] && set -- "$@" -D CMAKE_TOOLCHAIN_FILE="$toolchain"
-  for step in configure build package; do
-    case $step in
-    build) set -- --build "$directory/build" ;;
-    package) set -- --config "$directory/build/CPackConfig.cmake" -B "$directory/package" ;;
-    esac
-    tool=$cmake
-    [ $step = package ] && tool=$cpack
-    faketime -f "$offset" env -u SOURCE_DATE_EPOCH "$tool" "$@" >>"$directory.log" 2>&1 ||
-      fail "$step in $directory failed: $(tail -n 20 "$directory.log")"
-  done
-}
-
-rm -rf "$work"
-package "$work/first/piecewise" -3d
-package "$work/second/elsewhere/sources" +40d
-
-packaged() { find "$1/package" -maxdepth 1 \( -name '*.deb' -o -name '*.zip' \); }
-first=$(packaged "$work/first/piecewise")
-second=$(packaged "$work/second/elsewhere/sources")
-if [ -z "$first" ] || [ -z "$second" ]; then fail "no package built"; fi
-sha256sum "$first" "$second"
-cmp "$first" "$second" || fail "the two packages differ"
+[ -f "$tarball" ] || fail "no $tarball"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+sources=$work/elsewhere/sources
+mkdir -p "$sources"
+umask 002
+# Fourteen hours east of UTC, said without the zone database.
+export TZ=EAST-14
+log=$work/dist.log
+# New time stamps on the unpacked files, as a clone has.
+faketime -f +40d tar -C "$sources" --strip-components=1 -m -xzf "$tarball"
+cd "$sources"
+for step in "--preset dist" "--build --preset dist"; do
+  # shellcheck disable=SC2086 # the step's words
+  faketime -f +40d env -u SOURCE_DATE_EPOCH "$cmake" $step >>"$log" 2>&1 ||
+    fail "cmake $step failed: $(tail -n 20 "$log")"
+done
+diff "$dist/SHA256SUMS" build/dist/SHA256SUMS || fail "the artifacts differ"
+cat build/dist/SHA256SUMS

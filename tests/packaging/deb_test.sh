@@ -1,38 +1,33 @@
 #!/bin/sh
-# Builds the Debian package of a build and checks it: its fields, its files,
-# their time stamps and the dates inside them, a stripped and hardened binary
-# that runs, and no error from lintian.
-# Usage: package_test.sh CPACK BUILD_DIRECTORY WORK_DIRECTORY VERSION
-#        RELEASE_DATE SOURCE_DATE_EPOCH
+# Checks the release's Debian package: its fields, its files, their modes,
+# their time stamps and the dates inside them, a stripped and hardened
+# binary that runs, and no error from lintian.
+# Usage: deb_test.sh DEB WORK_DIRECTORY VERSION RELEASE_DATE SOURCE_DATE_EPOCH
 set -eu
-cpack=$1 build=$2 work=$3 version=$4 release_date=$5 epoch=$6
+deb=$1 work=$2 version=$3 release_date=$4 epoch=$5
 # Dates as the listings below write them, whatever the caller's zone and
 # language.
 export TZ=UTC LC_ALL=C
 
 fail() {
-  echo "package_test: $*" >&2
+  echo "deb_test: $*" >&2
   exit 1
 }
 
+[ -f "$deb" ] || fail "no $deb"
 rm -rf "$work"
 mkdir -p "$work"
-# The package's own time stamps, not the caller's; under a umask that
-# would make directories group-writable.
-umask 002
-env -u SOURCE_DATE_EPOCH "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$work" \
-  >"$work/cpack.log" || fail "cpack failed: $(cat "$work/cpack.log")"
-deb=$work/piecewise_${version}_$(dpkg --print-architecture).deb
-[ -f "$deb" ] || fail "no $deb"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = piecewise ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = amd64 ] || fail "Architecture: $(field Architecture)"
 # Read off the binary: the C library alone, libm being part of it.
 field Depends | grep -Eqx 'libc6 \(>= [0-9.]+\)' || fail "Depends: $(field Depends)"
 [ "$(field Description | wc -l)" -gt 1 ] || fail "no extended description"
 
 expected="./usr/bin/piecewise
+./usr/share/doc/piecewise/NEWS.md
 ./usr/share/doc/piecewise/changelog.gz
 ./usr/share/doc/piecewise/copyright
 ./usr/share/man/man1/piecewise.1.gz"
@@ -40,10 +35,12 @@ files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 [ "$files" = "$expected" ] || fail "files: $files"
 modes=$(dpkg-deb -c "$deb" | awk '{ print $1 }' | sort -u)
 [ "$modes" = "$(printf 'drwxr-xr-x\n-rw-r--r--\n-rwxr-xr-x' | sort)" ] || fail "modes: $modes"
+owners=$(dpkg-deb -c "$deb" | awk '{ print $2 }' | sort -u)
+[ "$owners" = root/root ] || fail "owners: $owners"
 
 # One date throughout: the release date is the epoch's day, every member
-# of the archive and of its data is stamped with it, and the manual page
-# and the changelog's entry carry it.
+# of the archive and of its data is stamped with it, and the manual page,
+# the changelog's entry and NEWS.md's carry it.
 [ "$(date -u -d "@$epoch" +%F)" = "$release_date" ] ||
   fail "SOURCE_DATE_EPOCH $epoch is not $release_date"
 stamp=$(date -u -d "@$epoch" '+%b %e %H:%M %Y')
@@ -66,6 +63,9 @@ printf '%s\n' "$changelog" | head -n 1 | grep -q "^piecewise ($version) " ||
 entry_date=$(printf '%s\n' "$changelog" | sed -n '1,/^ -- /s/^ -- .*>  //p')
 [ "$entry_date" = "$(date -u -R -d "@$epoch")" ] ||
   fail "the changelog's entry is dated $entry_date, not $release_date"
+news=$(grep -m 1 '^## ' "$work/root/usr/share/doc/piecewise/NEWS.md")
+[ "$news" = "## $version ($release_date)" ] ||
+  fail "NEWS.md's latest entry is \"$news\", not $version of $release_date"
 
 # Hardened as Debian hardens. Stack clash and control-flow protection are
 # shown, not required: they depend on the frames and on the C library.

@@ -1,0 +1,79 @@
+# Writes every artifact of the release to DIST: this build's Debian and RPM
+# packages, the ZIP of each preset in PRESETS (built in a tree of its own
+# under BUILD, without its tests), the source tarball, and SHA256SUMS over
+# them all.
+# Usage: cmake -D SOURCE=... -D BUILD=... -D DIST=... -D VERSION=...
+#              -D EPOCH=... -D PRESETS=windows;... -P dist.cmake
+
+function(run)
+  execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${SOURCE} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+# The last release's artifacts go, and nothing else of the folder.
+file(GLOB last ${DIST}/piecewise* ${DIST}/SHA256SUMS)
+if(last)
+  file(REMOVE ${last})
+endif()
+file(MAKE_DIRECTORY ${DIST})
+
+# Packages of a build tree, moved out of cpack's own folder. The umask and
+# the owner are the package's, not the packer's: cpack gives the members of
+# a .deb the modes of the files it writes, and a ZIP's the owner of the
+# files it packs.
+function(package tree)
+  file(REMOVE_RECURSE ${tree}/packages)
+  run(sh -c "umask 022 && exec fakeroot \"$@\"" sh ${CMAKE_CPACK_COMMAND} ${ARGN} --config
+      ${tree}/CPackConfig.cmake -B ${tree}/packages)
+  file(GLOB made ${tree}/packages/*.*)
+  file(COPY ${made} DESTINATION ${DIST})
+endfunction()
+
+package(${BUILD} -G DEB)
+package(${BUILD} -G RPM)
+
+foreach(preset ${PRESETS})
+  set(tree ${BUILD}/${preset})
+  run(${CMAKE_COMMAND} --preset ${preset} -B ${tree} -D BUILD_TESTING=OFF)
+  run(${CMAKE_COMMAND} --build ${tree})
+  package(${tree})
+endforeach()
+
+# The sources: what git tracks in a clone, every file but the build tree in
+# an unpacked tarball. GNU tar's options give the same bytes whoever packs
+# them, wherever and whenever: names sorted, one owner, modes without the
+# packer's umask, the release date, and gzip -n keeps the time out of the
+# gzip header.
+if(EXISTS ${SOURCE}/.git)
+  # Whoever owns the clone: the release is made by root in CI too.
+  execute_process(COMMAND git -c safe.directory=* ls-files WORKING_DIRECTORY ${SOURCE}
+                  OUTPUT_VARIABLE files COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX REPLACE "\n$" "" files "${files}")
+  string(REPLACE "\n" ";" files "${files}")
+else()
+  file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*)
+  list(FILTER files EXCLUDE REGEX "^build/")
+endif()
+list(SORT files)
+list(JOIN files "\n" file_list)
+file(WRITE ${BUILD}/source-files "${file_list}\n")
+
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(EPOCH $ENV{SOURCE_DATE_EPOCH})
+endif()
+set(top piecewise-${VERSION})
+run(tar --format=gnu --owner=0 --group=0 --numeric-owner --mode=u+rw,go=rX --mtime=@${EPOCH}
+    --transform=s,^,${top}/, -cf ${BUILD}/${top}.tar -C ${SOURCE} --no-recursion
+    --verbatim-files-from --files-from=${BUILD}/source-files)
+run(gzip -9nf ${BUILD}/${top}.tar)
+file(RENAME ${BUILD}/${top}.tar.gz ${DIST}/${top}.tar.gz)
+
+# In the format sha256sum -c reads.
+file(GLOB artifacts RELATIVE ${DIST} ${DIST}/piecewise*)
+list(SORT artifacts)
+set(sums)
+foreach(artifact ${artifacts})
+  file(SHA256 ${DIST}/${artifact} sum)
+  string(APPEND sums "${sum}  ${artifact}\n")
+endforeach()
+file(WRITE ${DIST}/SHA256SUMS "${sums}")
+message(STATUS "The release's artifacts, in ${DIST}:\n${sums}")

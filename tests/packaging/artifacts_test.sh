@@ -1,0 +1,22 @@
+#!/bin/sh
+# Checks that the release folder holds the artifacts named and SHA256SUMS
+# alone, and that SHA256SUMS lists each of them with its sum, as
+# sha256sum -c reads it.
+# Usage: artifacts_test.sh DIST ARTIFACT...
+set -eu
+dist=$1
+shift
+export LC_ALL=C
+
+fail() {
+  echo "artifacts_test: $*" >&2
+  exit 1
+}
+
+expected=$(for artifact in "$@"; do basename "$artifact"; done | sort)
+found=$(ls "$dist" | grep -vx SHA256SUMS) || true
+[ "$found" = "$expected" ] || fail "$dist holds $found"
+listed=$(awk '{ print $2 }' "$dist/SHA256SUMS")
+[ "$listed" = "$expected" ] || fail "SHA256SUMS lists $listed"
+cd "$dist"
+sha256sum -c --strict SHA256SUMS || fail "a sum does not match"

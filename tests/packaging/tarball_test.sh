@@ -1,0 +1,39 @@
+#!/bin/sh
+# Checks the release's source tarball: every file under piecewise-VERSION/,
+# owned by root, with the modes of neither the packer's umask nor its
+# clone, dated the release date, no build tree nor git in it; then
+# builds it and runs its suite, as a user would, in a folder of its own
+# outside the sources.
+# Usage: tarball_test.sh TARBALL VERSION SOURCE_DATE_EPOCH CMAKE CTEST
+set -eu
+tarball=$1 version=$2 epoch=$3 cmake=$4 ctest=$5
+export LC_ALL=C TZ=UTC
+
+fail() {
+  echo "tarball_test: $*" >&2
+  exit 1
+}
+
+[ -f "$tarball" ] || fail "no $tarball"
+top=piecewise-$version
+listing=$(tar -tvzf "$tarball" --numeric-owner)
+names=$(printf '%s\n' "$listing" | awk '{ print $6 }')
+printf '%s\n' "$names" | grep -v "^$top/" && fail "members outside $top/"
+printf '%s\n' "$names" | grep -E "^$top/(build|\.git)(/|\$)" && fail "a build tree or git in it"
+for file in CMakeLists.txt CMakePresets.json LICENSE NEWS.md README.md src/main.cpp; do
+  printf '%s\n' "$names" | grep -qx "$top/$file" || fail "no $file"
+done
+modes=$(printf '%s\n' "$listing" | awk '{ print $1 }' | sort -u)
+[ "$modes" = "$(printf -- '-rw-r--r--\n-rwxr-xr-x')" ] || fail "modes: $modes"
+stamp=$(date -d "@$epoch" '+%F %H:%M')
+printf '%s\n' "$listing" | awk -v stamp="$stamp" '$2 != "0/0" || $4 " " $5 != stamp' | grep . &&
+  fail "members not root's or not dated $stamp"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+tar -C "$work" -xzf "$tarball"
+"$cmake" -S "$work/$top" -B "$work/build" -D BUILD_TESTING=ON >"$work/build.log" 2>&1 &&
+  "$cmake" --build "$work/build" --parallel 4 >>"$work/build.log" 2>&1 ||
+  fail "the tarball does not build: $(tail -n 20 "$work/build.log")"
+(cd "$work/build" && "$ctest" --output-on-failure --no-tests=error) ||
+  fail "the tarball's suite fails"

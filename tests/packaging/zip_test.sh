@@ -1,0 +1,47 @@
+#!/bin/sh
+# Checks the release's Windows ZIP: the program, the README, NEWS.md and
+# the LICENSE of the sources, and the manual page as HTML, at the top; a
+# program for 64-bit Windows, marked for address space randomization and
+# no-execute data, that needs no DLL of MinGW-w64's.
+# Usage: zip_test.sh ZIP WORK_DIRECTORY VERSION SOURCE_DIRECTORY
+set -eu
+zip=$1 work=$2 version=$3 source=$4
+export LC_ALL=C
+
+fail() {
+  echo "zip_test: $*" >&2
+  exit 1
+}
+
+[ -f "$zip" ] || fail "no $zip"
+rm -rf "$work"
+mkdir -p "$work"
+
+files=$(unzip -Z1 "$zip" | sort)
+expected="LICENSE
+NEWS.md
+README.md
+piecewise.exe
+piecewise.html"
+[ "$files" = "$expected" ] || fail "files: $files"
+unzip -q "$zip" -d "$work"
+for document in LICENSE NEWS.md README.md; do
+  cmp "$work/$document" "$source/$document" || fail "$document is not the sources'"
+done
+
+# mandoc's page, of this version, with the manual's sections.
+grep -q '^<!DOCTYPE html>' "$work/piecewise.html" || fail "piecewise.html is no HTML page"
+grep -q "piecewise $version" "$work/piecewise.html" || fail "piecewise.html is not of $version"
+grep -q 'id="EXIT_STATUS"' "$work/piecewise.html" || fail "piecewise.html lacks the manual's sections"
+
+headers=$(x86_64-w64-mingw32-objdump -p "$work/piecewise.exe")
+printf '%s\n' "$headers" | grep -q '^Magic.*20b' || fail "piecewise.exe is not PE32+"
+for flag in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
+  printf '%s\n' "$headers" | grep -q "^[[:space:]]*$flag\$" || fail "piecewise.exe is not $flag"
+done
+dlls=$(printf '%s\n' "$headers" | sed -n 's/^[[:space:]]*DLL Name: //p' | sort -u)
+printf '%s\n' "$dlls"
+# MinGW-w64's runtime DLLs, which the static link puts in the program.
+printf '%s\n' "$dlls" | grep -Ei '^lib(stdc\+\+|gcc|winpthread|ssp)' &&
+  fail "piecewise.exe needs MinGW-w64's DLLs"
+exit 0
