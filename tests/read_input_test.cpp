@@ -18,7 +18,7 @@
 #include "case_name.hpp"
 #include "memory_stream.hpp"
 #include "month_rule.hpp"
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__wasi__)
 #include "pending_pipe.hpp"
 #endif
 #include "read_input.hpp"
@@ -150,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "0123456789abcdef\x80\x80\x80", ""}),
     case_name<month_case>);
 
-#ifndef _WIN32
+// WASI has no pipe of its own to make.
+#if !defined(_WIN32) && !defined(__wasi__)
 // Reads that fail: a pipe that holds the input and stays open, so that
 // reading past the input gives EAGAIN. The reads before the failing one
 // must succeed.
