@@ -35,9 +35,10 @@ function drawPicture(values) {
   const samples = sample(run, values.m);
   const shown = draw(picture, values.m, samples, values);
   const milliseconds = Math.round(performance.now() - started);
+  const typed = `The typed point, b = ${values.b} and y = ${values.y},`;
   const where = shown
-    ? `The typed point, b = ${values.b} and y = ${values.y}, is marked.`
-    : `The typed point, b = ${values.b} and y = ${values.y}, is outside the picture.`;
+    ? `${typed} is marked.`
+    : `${typed} is ${values.y.endsWith('nan') ? 'a NaN, not drawn' : 'outside the picture'}.`;
   caption.textContent =
     `y(m, b) for m = ${values.m} and b from ${range.low} to ${range.high}: ` +
     `${samples.length} runs of the program in ${milliseconds} ms. ` +

@@ -13,7 +13,7 @@ const cases = [
   { low: 25, high: 35, formula: 'm³ + b²', applies: () => true },
 ];
 
-export const range = { low: 0, high: 40, step: 0.05 };
+export const range = { low: 0, high: 40, step: 0.1 };
 
 // The numbers of a report: its day, b and y, as the program wrote them.
 export function reportValues(text) {
@@ -39,7 +39,7 @@ export function sample(run, m) {
   const samples = [];
   const count = Math.round((range.high - range.low) / range.step);
   for (let i = 0; i <= count; ++i) {
-    const b = (range.low + i * range.step).toFixed(2);
+    const b = (range.low + i * range.step).toFixed(1);
     const result = run(encoder.encode(`m\n${m}\n${b}\n`));
     const values = reportValues(decoder.decode(result.output));
     samples.push({ b: numberOf(values.b), y: numberOf(values.y) });
@@ -63,7 +63,7 @@ function element(name, attributes = {}, text = null) {
 export function draw(svg, m, samples, point) {
   const width = 640;
   const height = 360;
-  const left = 70;
+  const left = 84;
   const right = 20;
   const top = 40;
   const bottom = 40;
@@ -116,11 +116,16 @@ export function draw(svg, m, samples, point) {
     low.toPrecision(4)));
   svg.append(element('text', { class: 'label', x: width - right, y: height - 6 }, 'b'));
 
-  // The curve, one path for each run of samples between NaNs.
+  // The curve, one path for each run of samples between NaNs, lifted
+  // where b passes from one case to another, so that no jump is drawn.
+  const caseOf = (b) => cases.findIndex((c) => c.applies(m) && c.low < b && b < c.high);
   let run = [];
   const finish = () => {
     if (run.length > 0) {
-      const d = run.map((s, i) => `${i === 0 ? 'M' : 'L'}${x(s.b).toFixed(2)},${y(s.y).toFixed(2)}`);
+      const d = run.map((s, i) => {
+        const move = i === 0 || caseOf(s.b) !== caseOf(run[i - 1].b);
+        return `${move ? 'M' : 'L'}${x(s.b).toFixed(2)},${y(s.y).toFixed(2)}`;
+      });
       svg.append(element('path', {
         class: 'curve',
         d: d.join(''),
