@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Measures how often y's report differs from x86-64 glibc's on the
 platforms whose libm is not glibc's: Windows (MinGW-w64's cos and pow, run
-under Wine) and 32-bit x86 (x87 arithmetic and its own libm). One small
+under Wine), 32-bit x86 (x87 arithmetic and its own libm) and WebAssembly
+(WASI's libc, musl's libm, run under Node.js's WASI). One small
 program prints "%f" of evaluate_y for 200,000 pairs (m, b) drawn with a
 fixed seed, days of every size and b in and around every range; each
 platform's lines are compared with the native ones, by size of the day."""
@@ -16,7 +17,9 @@ from measure import ROOT, require
 PAIRS = 200000
 # Each tool and the Debian package that has it.
 TOOLS = {"g++": "g++", "x86_64-w64-mingw32-g++-posix": "g++-mingw-w64-x86-64-posix",
-         "i686-linux-gnu-g++": "g++-i686-linux-gnu", "wine": "wine"}
+         "i686-linux-gnu-g++": "g++-i686-linux-gnu", "wine": "wine",
+         "clang++": "clang and wasi-libc libc++-14-dev-wasm32", "node": "nodejs"}
+WASI_RUNNER = os.path.join(ROOT, "web", "piecewise-wasi.mjs")
 
 PRINTER = r"""
 #include <cmath>
@@ -47,13 +50,17 @@ PLATFORMS = {
     "x86-64 glibc": (["g++"], []),
     "Windows, MinGW-w64": (["x86_64-w64-mingw32-g++-posix", "-static"], ["wine"]),
     "32-bit x86 glibc": (["i686-linux-gnu-g++", "-static"], []),
+    "WebAssembly, WASI": (["clang++", "--target=wasm32-wasi", "-fno-exceptions"],
+                          ["node", WASI_RUNNER]),
 }
 SIZES = [("|m| < 10^4", 1e4), ("|m| < 10^8", 1e8), ("|m| >= 10^8", float("inf"))]
 
 
 def lines_of(directory, name, compiler, runner):
     source = os.path.join(directory, "printer.cpp")
-    program = os.path.join(directory, name.split(",")[0].replace(" ", "_") + ".exe")
+    # The runner takes a program by its .wasm.
+    suffix = ".wasm" if runner[:1] == ["node"] else ".exe"
+    program = os.path.join(directory, name.split(",")[0].replace(" ", "_") + suffix)
     subprocess.run(compiler + ["-std=c++20", "-O2", f"-DPAIRS={PAIRS}",
                                "-I", os.path.join(ROOT, "src"), source,
                                os.path.join(ROOT, "src", "piecewise.cpp"), "-o", program],
