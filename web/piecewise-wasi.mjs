@@ -42,5 +42,7 @@ const wasi = new WASI({
   env: {},
   returnOnExit: true,
 });
-const instance = await WebAssembly.instantiate(module, wasi.getImportObject());
+const instance = await WebAssembly.instantiate(module, {
+  wasi_snapshot_preview1: wasi.wasiImport,
+});
 process.exitCode = wasi.start(instance);
