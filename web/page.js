@@ -2,8 +2,8 @@
 // the address, shows what it wrote and draws y(m, b) for the typed day.
 
 import { addressOf, inputOf } from './address.js';
-import { draw, range, reportValues, sample } from './picture.js';
-import { loadProgram } from './program.js';
+import { draw, range, reportValues } from './picture.js';
+import { compileProgram, runnerOf } from './program.js';
 
 const input = document.getElementById('input');
 const link = document.getElementById('link');
@@ -19,7 +19,13 @@ const encoder = new TextEncoder();
 const decoder = new TextDecoder('utf-8', { ignoreBOM: true });
 const bell = '\x07';
 
-const run = await loadProgram('piecewise.wasm');
+const module = await compileProgram('piecewise.wasm');
+const run = runnerOf(module);
+// The picture's runs are made by a worker, so that typing never waits for
+// them; each request is numbered, and only the last one's answer drawn.
+const sampler = new Worker('sampler.js', { type: 'module' });
+let request = 0;
+let pending = null;
 let pictureTimer = 0;
 
 function flashBell() {
@@ -29,19 +35,21 @@ function flashBell() {
   report.dataset.bells = String(Number(report.dataset.bells ?? 0) + 1);
 }
 
-function drawPicture(values) {
-  picture.closest('figure').dataset.ready = 'false';
-  const started = performance.now();
-  const samples = sample(run, values.m);
+sampler.addEventListener('message', ({ data }) => {
+  if (data.request === request) {
+    drawPicture(pending, data.samples, data.milliseconds);
+  }
+});
+
+function drawPicture(values, samples, milliseconds) {
   const shown = draw(picture, values.m, samples, values);
-  const milliseconds = Math.round(performance.now() - started);
   const typed = `The typed point, b = ${values.b} and y = ${values.y},`;
   const where = shown
     ? `${typed} is marked.`
     : `${typed} is ${values.y.endsWith('nan') ? 'a NaN, not drawn' : 'outside the picture'}.`;
   caption.textContent =
     `y(m, b) for m = ${values.m} and b from ${range.low} to ${range.high}: ` +
-    `${samples.length} runs of the program in ${milliseconds} ms. ` +
+    `${samples.length} runs of the program in ${Math.round(milliseconds)} ms. ` +
     'The shaded intervals of b are the cases, each labelled with its formula; ' +
     `outside them y is 0, and a NaN leaves a gap. ${where}`;
   picture.closest('figure').dataset.ready = 'true';
@@ -67,6 +75,7 @@ function show(bytes) {
   history.replaceState(null, '', address);
 
   clearTimeout(pictureTimer);
+  request += 1;
   const values = result.status === 0 ? reportValues(output.replace(bell, '')) : null;
   if (values === null) {
     picture.replaceChildren();
@@ -75,7 +84,8 @@ function show(bytes) {
     return;
   }
   picture.closest('figure').dataset.ready = 'false';
-  pictureTimer = setTimeout(() => drawPicture(values), 150);
+  pending = values;
+  pictureTimer = setTimeout(() => sampler.postMessage({ module, m: values.m, request }), 150);
 }
 
 input.addEventListener('input', () => show(encoder.encode(input.value)));

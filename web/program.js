@@ -4,8 +4,12 @@
 
 import { ConsoleStdout, File, OpenFile, WASI } from './browser_wasi_shim/index.js';
 
-export async function loadProgram(url) {
-  const module = await WebAssembly.compileStreaming(fetch(url));
+export function compileProgram(url) {
+  return WebAssembly.compileStreaming(fetch(url));
+}
+
+// A function that runs the compiled program: (input, args) to its result.
+export function runnerOf(module) {
   return (input, args = []) => run(module, input, args);
 }
 
