@@ -19,7 +19,7 @@
 #include "memory_stream.hpp"
 #include "month_rule.hpp"
 #include "nan_sequence.hpp"
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__wasi__)
 #include "input_pipe.hpp"
 #endif
 #include "read_input.hpp"
@@ -161,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "0123456789abcde🎉", ""}),
     case_name<month_case>);
 
-#ifndef _WIN32
+// WASI has no pipe of its own to make.
+#if !defined(_WIN32) && !defined(__wasi__)
 // Reads that fail: a pipe that holds the input and stays open, so that
 // reading past the input gives EAGAIN. The reads before the failing one
 // must succeed.

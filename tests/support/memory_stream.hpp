@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -33,7 +34,13 @@ class memory_stream {
 
  private:
   [[noreturn]] static void fail(const char *what) {
+#ifdef __wasi__
+    // Built without exceptions: the test program ends, saying why.
+    (void)std::fprintf(stderr, "%s: %s\n", what, std::strerror(errno));
+    std::abort();
+#else
     throw std::runtime_error(std::string(what) + ": " + std::strerror(errno));
+#endif
   }
 
 #ifdef _WIN32
