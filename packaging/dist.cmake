@@ -38,8 +38,8 @@ foreach(preset ${PRESETS})
   package(${tree})
 endforeach()
 
-# The sources: what git tracks in a clone, every file but the build tree in
-# an unpacked tarball. GNU tar's options give the same bytes whoever packs
+# The sources: what git tracks in a clone, every file but what git ignores
+# in an unpacked tarball. GNU tar's options give the same bytes whoever packs
 # them, wherever and whenever: names sorted, one owner, modes without the
 # packer's umask, the release date, and gzip -n keeps the time out of the
 # gzip header.
@@ -51,7 +51,8 @@ if(EXISTS ${SOURCE}/.git)
   string(REPLACE "\n" ";" files "${files}")
 else()
   file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*)
-  list(FILTER files EXCLUDE REGEX "^build/")
+  # What .gitignore leaves out of a clone.
+  list(FILTER files EXCLUDE REGEX "^(build|fuzzing)/|(^|/)(node_modules|__pycache__)/")
 endif()
 list(SORT files)
 list(JOIN files "\n" file_list)

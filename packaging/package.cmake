@@ -76,29 +76,13 @@ function(require_tools)
 endfunction()
 
 # The dist target writes the release's artifacts (see dist.cmake): this
-# build's packages and the ZIPs of the presets in PIECEWISE_DIST_PRESETS
-# that CMakePresets.json defines.
+# build's packages and the ZIPs of the presets in PIECEWISE_DIST_PRESETS.
 if(PIECEWISE_DIST)
   set(PIECEWISE_DIST_DIRECTORY ${PROJECT_BINARY_DIR}/dist
       CACHE PATH "Where the dist target writes the release's artifacts")
   set(PIECEWISE_DIST_PRESETS windows wasm
       CACHE STRING "The configure presets whose packages the release has too")
-  file(READ ${PROJECT_SOURCE_DIR}/CMakePresets.json presets_json)
-  string(JSON count LENGTH "${presets_json}" configurePresets)
-  math(EXPR last "${count} - 1")
-  set(defined_presets)
-  foreach(index RANGE ${last})
-    string(JSON name GET "${presets_json}" configurePresets ${index} name)
-    list(APPEND defined_presets ${name})
-  endforeach()
-  set(dist_presets)
-  foreach(preset ${PIECEWISE_DIST_PRESETS})
-    if(preset IN_LIST defined_presets)
-      list(APPEND dist_presets ${preset})
-    else()
-      message(WARNING "No ${preset} preset: the release leaves its package out")
-    endif()
-  endforeach()
+  set(dist_presets ${PIECEWISE_DIST_PRESETS})
 
   require_tools(dpkg-shlibdeps:dpkg-dev rpmbuild:rpm fakeroot:fakeroot tar:tar gzip:gzip)
   if(windows IN_LIST dist_presets)
