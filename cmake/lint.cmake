@@ -1,9 +1,27 @@
 # The static checks, each a test: clang-tidy and cppcheck over the program
 # and the tests, clang-format over every source, mandoc over the manual.
-find_program(CLANG_TIDY clang-tidy REQUIRED)
-find_program(CPPCHECK cppcheck REQUIRED)
-find_program(CLANG_FORMAT clang-format REQUIRED)
-find_program(MANDOC mandoc REQUIRED)
+
+# A check that cannot run is no check: a missing tool stops the
+# configuration, naming the Debian package that has it.
+function(find_checker variable tool package)
+  find_program(${variable} ${tool})
+  if(NOT ${variable})
+    message(FATAL_ERROR "The static checks need ${tool}: install the Debian package ${package}")
+  endif()
+endfunction()
+find_checker(CLANG_TIDY clang-tidy clang-tidy)
+find_checker(CPPCHECK cppcheck cppcheck)
+find_checker(CLANG_FORMAT clang-format clang-format)
+find_checker(MANDOC mandoc mandoc)
+
+# From 2.11 on, cppcheck follows only so many branches unless told to
+# follow them all, and its note that it stopped fails the test.
+execute_process(COMMAND ${CPPCHECK} --version OUTPUT_VARIABLE cppcheck_version)
+string(REGEX MATCH "[0-9]+(\\.[0-9]+)+" cppcheck_version "${cppcheck_version}")
+set(cppcheck_level)
+if(cppcheck_version VERSION_GREATER_EQUAL 2.11)
+  set(cppcheck_level --check-level=exhaustive)
+endif()
 
 file(GLOB checked_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp
      ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
@@ -26,8 +44,9 @@ endforeach()
 add_test(
   NAME Cppcheck
   COMMAND
-    ${CPPCHECK} --enable=warning,style,performance,portability --error-exitcode=1 --std=c++20
-    --language=c++ --library=googletest --suppress=missingIncludeSystem
+    ${CPPCHECK} --enable=warning,style,performance,portability ${cppcheck_level}
+    --error-exitcode=1 --std=c++20 --language=c++ --library=googletest
+    --suppress=missingIncludeSystem
     --suppress=unusedStructMember:${PROJECT_SOURCE_DIR}/tests/*.cpp --inline-suppr --quiet
     -I ${PROJECT_SOURCE_DIR}/src -I ${PROJECT_SOURCE_DIR}/tests/support
     -D PIECEWISE_VERSION="0" -D PIECEWISE_PATH="piecewise" ${checked_sources})
