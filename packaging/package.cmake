@@ -80,7 +80,14 @@ endfunction()
 if(PIECEWISE_DIST)
   set(PIECEWISE_DIST_DIRECTORY ${PROJECT_BINARY_DIR}/dist
       CACHE PATH "Where the dist target writes the release's artifacts")
-  set(PIECEWISE_DIST_PRESETS windows wasm
+  # The environment's PIECEWISE_DIST_PRESETS, where set, names them for a
+  # first configuration: empty, the release is this system's packages and
+  # the sources alone.
+  set(presets windows wasm)
+  if(DEFINED ENV{PIECEWISE_DIST_PRESETS})
+    set(presets $ENV{PIECEWISE_DIST_PRESETS})
+  endif()
+  set(PIECEWISE_DIST_PRESETS ${presets}
       CACHE STRING "The configure presets whose packages the release has too")
   set(dist_presets ${PIECEWISE_DIST_PRESETS})
 

@@ -181,6 +181,7 @@ read_result<std::int32_t> scan_day(std::FILE *in) {
 // keeps and replaces with the next.
 class real_text {
  public:
+  // cppcheck-suppress uninitMemberVar ; text_ is written before it is read
   real_text(std::FILE *in, int first) : in_(in), c_(first) {}
 
   [[nodiscard]] int current() const { return c_; }

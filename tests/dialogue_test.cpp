@@ -36,11 +36,14 @@ struct dialogue_case {
 };
 
 dialogue_case success(const char *name, std::string input, std::string output) {
-  return {name, std::move(input), std::move(output), ""};
+  return {.name = name, .input = std::move(input), .output = std::move(output), .error = ""};
 }
 
 dialogue_case failure(const char *name, std::string input, std::string error) {
-  return {name, std::move(input), "", "piecewise: " + std::move(error) + "\n"};
+  return {.name = name,
+          .input = std::move(input),
+          .output = "",
+          .error = "piecewise: " + std::move(error) + "\n"};
 }
 
 run_options with_output(output_target target) {
@@ -217,6 +220,7 @@ class surroundings : public testing::TestWithParam<surroundings_case> {};
 
 TEST_P(surroundings, FailWithStatusOne) {
   const surroundings_case &c = GetParam();
+  // cppcheck-suppress knownConditionTrueFalse ; not in every configuration
   if (const char *reason = out_of_reach(c.options)) {
     GTEST_SKIP() << reason;
   }

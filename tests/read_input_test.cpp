@@ -372,7 +372,9 @@ TEST_P(real_reader, ReadsAsScanfDoes) {
   const memory_stream in(c.input);
   float b = 0;
   const int converted = scan_real_c17(in.get(), &b);
-  if (!(nan_sequence && c.status != ok && c_library.takes_the_breaking_character)) {
+  const bool rest_unlike_c17 =
+      nan_sequence && c.status != ok && c_library.takes_the_breaking_character;
+  if (!rest_unlike_c17) {
     EXPECT_EQ(in.rest(), c.rest);
   }
   switch (c.status) {

@@ -21,11 +21,12 @@ constexpr std::array<const char *, 0> emulator{};
 
 std::vector<char *> command_line(const char *path, const std::vector<std::string> &arguments) {
   std::vector<char *> command;
-  std::transform(emulator.begin(), emulator.end(), std::back_inserter(command),
-                 [](const char *word) { return const_cast<char *>(word); });
+  std::ranges::transform(emulator, std::back_inserter(command),
+                         [](const char *word) { return const_cast<char *>(word); });
   command.push_back(const_cast<char *>(path));
-  std::transform(arguments.begin(), arguments.end(), std::back_inserter(command),
-                 [](const std::string &argument) { return const_cast<char *>(argument.c_str()); });
+  std::ranges::transform(arguments, std::back_inserter(command), [](const std::string &argument) {
+    return const_cast<char *>(argument.c_str());
+  });
   command.push_back(nullptr);
   return command;
 }

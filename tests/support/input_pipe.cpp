@@ -33,14 +33,27 @@ input_pipe::~input_pipe() {
   }
 }
 
-// The stream has a descriptor of its own, so that closing it leaves the
+namespace {
+
+// A stream on a descriptor of its own, so that closing it leaves the
 // pipe's to the pipe.
-pending_stream::pending_stream(std::string_view bytes)
-    : pipe_(bytes, /*pending=*/true), file_(fdopen(dup(pipe_.reader()), "r")) {
-  if (file_ == nullptr) {
+std::FILE *reading_copy(int descriptor) {
+  const int copy = dup(descriptor);
+  if (copy < 0) {
+    throw_system_error("dup");
+  }
+  std::FILE *file = fdopen(copy, "r");
+  if (file == nullptr) {
+    (void)close(copy);
     throw_system_error("fdopen");
   }
+  return file;
 }
+
+}  // namespace
+
+pending_stream::pending_stream(std::string_view bytes)
+    : pipe_(bytes, /*pending=*/true), file_(reading_copy(pipe_.reader())) {}
 
 pending_stream::~pending_stream() { (void)std::fclose(file_); }
 

@@ -16,10 +16,16 @@ inline std::string_view expected_month(std::string_view input) {
   // The bytes of the character a lead byte starts; 1 for any other byte.
   const auto sequence_length = [&byte](char c) -> std::size_t {
     const unsigned char lead = byte(c);
-    return lead >= 0xF0 && lead <= 0xF4   ? 4
-           : lead >= 0xE0 && lead <= 0xEF ? 3
-           : lead >= 0xC2 && lead <= 0xDF ? 2
-                                          : 1;
+    if (lead >= 0xF0 && lead <= 0xF4) {
+      return 4;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+      return 3;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      return 2;
+    }
+    return 1;
   };
 
   std::string_view line = input.substr(0, input.find('\n'));

@@ -61,7 +61,7 @@ void terminal_session::type(std::string_view keys) const { write_all(terminal_, 
 
 std::string terminal_session::received(int milliseconds) const {
   std::string bytes;
-  pollfd ready{terminal_, POLLIN, 0};
+  pollfd ready{.fd = terminal_, .events = POLLIN, .revents = 0};
   while (poll(&ready, 1, milliseconds) > 0 && (ready.revents & POLLIN) != 0) {
     char chunk[4096];
     const ssize_t got = read(terminal_, chunk, sizeof chunk);
