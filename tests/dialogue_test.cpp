@@ -296,6 +296,7 @@ TEST_P(answers, OntoAFullDeviceAreAWriteError) {
   const answer_case &c = GetParam();
   run_options options = with_output(output_target::full_device);
   options.arguments = {c.option};
+  // cppcheck-suppress knownConditionTrueFalse ; not in every configuration
   if (const char *reason = out_of_reach(options)) {
     GTEST_SKIP() << reason;
   }

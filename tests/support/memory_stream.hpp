@@ -59,6 +59,7 @@ class memory_stream {
     return file;
   }
 #else
+  // cppcheck-suppress constParameterReference ; fmemopen takes a void *
   static std::FILE *open(std::string &bytes) {
     std::FILE *file = fmemopen(bytes.data(), bytes.size(), "r");
     if (file == nullptr) {

@@ -1,9 +1,9 @@
 #ifndef PIECEWISE_TESTS_SUPPORT_NAN_SEQUENCE_HPP
 #define PIECEWISE_TESTS_SUPPORT_NAN_SEQUENCE_HPP
 
+#include <algorithm>
 #include <cctype>
 #include <cstddef>
-#include <string>
 #include <string_view>
 
 #include "memory_stream.hpp"
@@ -22,11 +22,10 @@ inline bool has_nan_sequence(std::string_view input) {
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     text.remove_prefix(1);
   }
-  std::string word(text.substr(0, 4));
-  for (char &c : word) {
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return word == "nan(";
+  constexpr std::string_view nan = "nan(";
+  return std::ranges::equal(text.substr(0, nan.size()), nan, [](char typed, char letter) {
+    return std::tolower(static_cast<unsigned char>(typed)) == letter;
+  });
 }
 
 // How this C library's "%f" reads nan's (n-chars): glibc before 2.41 stops
