@@ -32,9 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
   float b = 0;
   const int converted = scan_real_c17(theirs.get(), &b);
   auto position = static_cast<std::size_t>(theirs.position());
-  if (nan_sequence && converted == 0 && c_library.takes_the_breaking_character) {
+  // Past the sequence's (, the last character taken, if no n-char, broke it.
+  if (nan_sequence && converted == 0 && c_library.takes_the_breaking_character &&
+      position > input.find('(') + 1) {
     const unsigned char last = data[position - 1];
-    if (std::isalnum(last) == 0 && last != '_' && last != '(') {
+    if (std::isalnum(last) == 0 && last != '_') {
       --position;
     }
   }
