@@ -14,8 +14,8 @@ set(CPACK_PACKAGE_DESCRIPTION
     "piecewise reads a line of text (the month), a whole number m (the day) and a
 real number b from standard input, and writes a four-line report of them with
 the value of a piecewise function y(m, b), followed by two closing messages.
-It reads its numbers exactly as the C library's scanf does, and refuses what
-it cannot read with a one-line message and exit status 1.")
+It reads its numbers exactly as C's formatted input reads them, and refuses
+what it cannot read with a one-line message and exit status 1.")
 set(CPACK_STRIP_FILES ON)
 
 if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
