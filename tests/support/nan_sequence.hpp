@@ -1,7 +1,6 @@
 #ifndef PIECEWISE_TESTS_SUPPORT_NAN_SEQUENCE_HPP
 #define PIECEWISE_TESTS_SUPPORT_NAN_SEQUENCE_HPP
 
-#include <algorithm>
 #include <cctype>
 #include <cstddef>
 #include <string_view>
@@ -22,10 +21,9 @@ inline bool has_nan_sequence(std::string_view input) {
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     text.remove_prefix(1);
   }
-  constexpr std::string_view nan = "nan(";
-  return std::ranges::equal(text.substr(0, nan.size()), nan, [](char typed, char letter) {
-    return std::tolower(static_cast<unsigned char>(typed)) == letter;
-  });
+  const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+  return text.size() >= 4 && lower(text[0]) == 'n' && lower(text[1]) == 'a' &&
+         lower(text[2]) == 'n' && text[3] == '(';
 }
 
 // How this C library's "%f" reads nan's (n-chars): glibc before 2.41 stops
