@@ -20,6 +20,9 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
 # Only the tests run what is built: a build without them needs no Wine.
 if(BUILD_TESTING OR PIECEWISE_DEVELOPER_MODE)
-  find_program(WINE NAMES wine64 wine PATHS /usr/lib/wine REQUIRED)
+  find_program(WINE NAMES wine64 wine PATHS /usr/lib/wine)
+  if(NOT WINE)
+    message(FATAL_ERROR "The tests run under Wine: install the Debian packages wine and wine64")
+  endif()
   set(CMAKE_CROSSCOMPILING_EMULATOR ${WINE})
 endif()
