@@ -5,6 +5,8 @@
 # Usage: cmake -D SOURCE=... -D BUILD=... -D DIST=... -D VERSION=...
 #              -D EPOCH=... -D PRESETS=windows;... -P dist.cmake
 
+cmake_minimum_required(VERSION 3.25)
+
 function(run)
   execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${SOURCE} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
@@ -50,9 +52,15 @@ if(EXISTS ${SOURCE}/.git)
   string(REGEX REPLACE "\n$" "" files "${files}")
   string(REPLACE "\n" ";" files "${files}")
 else()
-  file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*)
-  # What .gitignore leaves out of a clone.
-  list(FILTER files EXCLUDE REGEX "^(build|fuzzing)/|(^|/)(node_modules|__pycache__)/")
+  # What .gitignore leaves out of a clone is not walked at all: the build
+  # tree may hold whole systems.
+  execute_process(
+    COMMAND find . ( -path ./build -o -path ./fuzzing -o -name node_modules -o -name __pycache__ )
+            -prune -o -type f -print
+    WORKING_DIRECTORY ${SOURCE} OUTPUT_VARIABLE files COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX REPLACE "\n$" "" files "${files}")
+  string(REPLACE "\n" ";" files "${files}")
+  list(TRANSFORM files REPLACE "^\\./" "")
 endif()
 list(SORT files)
 list(JOIN files "\n" file_list)
