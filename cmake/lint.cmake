@@ -1,18 +1,10 @@
 # The static checks, each a test: clang-tidy and cppcheck over the program
 # and the tests, clang-format over every source, mandoc over the manual.
 
-# A check that cannot run is no check: a missing tool stops the
-# configuration, naming the Debian package that has it.
-function(find_checker variable tool package)
-  find_program(${variable} ${tool})
-  if(NOT ${variable})
-    message(FATAL_ERROR "The static checks need ${tool}: install the Debian package ${package}")
-  endif()
-endfunction()
-find_checker(CLANG_TIDY clang-tidy clang-tidy)
-find_checker(CPPCHECK cppcheck cppcheck)
-find_checker(CLANG_FORMAT clang-format clang-format)
-find_checker(MANDOC mandoc mandoc)
+require_program(CLANG_TIDY clang-tidy clang-tidy)
+require_program(CPPCHECK cppcheck cppcheck)
+require_program(CLANG_FORMAT clang-format clang-format)
+require_program(MANDOC mandoc mandoc)
 
 # From 2.11 on, cppcheck follows only so many branches unless told to
 # follow them all, and its note that it stopped fails the test.

@@ -59,19 +59,14 @@ else()
 endif()
 include(CPack)
 
-# Stops configure when TOOL, of the Debian package PACKAGE, is missing, for
-# each TOOL:PACKAGE given: an artifact or a check that cannot be made is no
-# release.
+# require_program for each TOOL:PACKAGE given.
 function(require_tools)
   foreach(tool_and_package ${ARGN})
     string(REPLACE ":" ";" tool_and_package ${tool_and_package})
     list(GET tool_and_package 0 tool)
     list(GET tool_and_package 1 package)
     string(MAKE_C_IDENTIFIER "${tool}_program" variable)
-    find_program(${variable} ${tool})
-    if(NOT ${variable})
-      message(FATAL_ERROR "The release needs ${tool}: install the Debian package ${package}")
-    endif()
+    require_program(${variable} ${tool} ${package})
   endforeach()
 endfunction()
 
