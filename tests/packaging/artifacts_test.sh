@@ -3,15 +3,10 @@
 # alone, and that SHA256SUMS lists each of them with its sum, as
 # sha256sum -c reads it.
 # Usage: artifacts_test.sh DIST ARTIFACT...
-set -eu
+check="artifacts_test"
+. "$(dirname "$0")/check.sh"
 dist=$1
 shift
-export LC_ALL=C
-
-fail() {
-  echo "artifacts_test: $*" >&2
-  exit 1
-}
 
 expected=$(for artifact in "$@"; do basename "$artifact"; done | sort)
 found=$(ls "$dist" | grep -vx SHA256SUMS) || true

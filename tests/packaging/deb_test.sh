@@ -3,16 +3,12 @@
 # their time stamps and the dates inside them, a stripped and hardened
 # binary that runs, and no error from lintian.
 # Usage: deb_test.sh DEB WORK_DIRECTORY VERSION RELEASE_DATE SOURCE_DATE_EPOCH
-set -eu
+check="deb_test"
+. "$(dirname "$0")/check.sh"
 deb=$1 work=$2 version=$3 release_date=$4 epoch=$5
 # Dates as the listings below write them, whatever the caller's zone and
 # language.
-export TZ=UTC LC_ALL=C
-
-fail() {
-  echo "deb_test: $*" >&2
-  exit 1
-}
+export TZ=UTC
 
 [ -f "$deb" ] || fail "no $deb"
 rm -rf "$work"

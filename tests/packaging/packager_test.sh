@@ -5,13 +5,9 @@
 # suite and see it pass; with "nocheck", the package builds without the
 # suite and without GoogleTest.
 # Usage: packager_test.sh TARBALL WORK_DIRECTORY check|nocheck
-set -eu
+check="packager_test (${3:-})"
+. "$(dirname "$0")/check.sh"
 tarball=$1 work=$2 mode=$3
-
-fail() {
-  echo "packager_test ($mode): $*" >&2
-  exit 1
-}
 
 rm -rf "$work"
 mkdir -p "$work/piecewise"

@@ -5,13 +5,9 @@
 # artifact is the same bytes as the release's: the tarball holds all a
 # release needs.
 # Usage: reproducible_test.sh TARBALL DIST CMAKE
-set -eu
+check="reproducible_test"
+. "$(dirname "$0")/check.sh"
 tarball=$1 dist=$2 cmake=$3
-
-fail() {
-  echo "reproducible_test: $*" >&2
-  exit 1
-}
 
 [ -f "$tarball" ] || fail "no $tarball"
 work=$(mktemp -d)

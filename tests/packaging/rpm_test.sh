@@ -4,14 +4,9 @@
 # date, and no error from rpmlint but the missing signature.
 # Usage: rpm_test.sh RPM DEB WORK_DIRECTORY VERSION SOURCE_DATE_EPOCH
 #        RPMLINT_CONFIG
-set -eu
+check="rpm_test"
+. "$(dirname "$0")/check.sh"
 rpm=$1 deb=$2 work=$3 version=$4 epoch=$5 rpmlint_config=$6
-export LC_ALL=C
-
-fail() {
-  echo "rpm_test: $*" >&2
-  exit 1
-}
 
 [ -f "$rpm" ] || fail "no $rpm"
 rm -rf "$work"

@@ -5,14 +5,10 @@
 # builds it and runs its suite, as a user would, in a folder of its own
 # outside the sources.
 # Usage: tarball_test.sh TARBALL VERSION SOURCE_DATE_EPOCH CMAKE CTEST
-set -eu
+check="tarball_test"
+. "$(dirname "$0")/check.sh"
 tarball=$1 version=$2 epoch=$3 cmake=$4 ctest=$5
-export LC_ALL=C TZ=UTC
-
-fail() {
-  echo "tarball_test: $*" >&2
-  exit 1
-}
+export TZ=UTC
 
 [ -f "$tarball" ] || fail "no $tarball"
 top=piecewise-$version

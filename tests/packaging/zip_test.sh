@@ -4,14 +4,9 @@
 # program for 64-bit Windows, marked for address space randomization and
 # no-execute data, that needs no DLL of MinGW-w64's.
 # Usage: zip_test.sh ZIP WORK_DIRECTORY VERSION SOURCE_DIRECTORY
-set -eu
+check="zip_test"
+. "$(dirname "$0")/check.sh"
 zip=$1 work=$2 version=$3 source=$4
-export LC_ALL=C
-
-fail() {
-  echo "zip_test: $*" >&2
-  exit 1
-}
 
 [ -f "$zip" ] || fail "no $zip"
 rm -rf "$work"
