@@ -1,7 +1,7 @@
-# Hardens the program as Debian's dpkg-buildflags does with hardening=+all:
-# the project's own builds, presets and plain release builds alike. A
-# packager whose tools give these flags (dpkg-buildflags, rpm's optflags)
-# turns PIECEWISE_HARDEN off and hardens with them.
+# Hardens the program with the flags of Debian's dpkg-buildflags with
+# hardening=+all, in every build of the project's own; the README says what
+# a user gets. A packager whose tools give these flags (dpkg-buildflags,
+# rpm's optflags) turns PIECEWISE_HARDEN off and hardens with them.
 #
 # On Windows, MinGW-w64 has the stack protector and the fortified functions
 # in libssp, which the static link puts in the program; ld already marks it
@@ -41,6 +41,9 @@ if(MINGW)
 endif()
 
 harden(-fstack-clash-protection)
+# As dpkg-buildflags does; but ld marks the program for control-flow
+# protection only if every object is marked, and Debian's crt1.o and crti.o
+# are not, so the program runs unprotected and hardening-check says so.
 harden(-fcf-protection)
 
 # PIE at compile time comes from CMAKE_POSITION_INDEPENDENT_CODE, at link

@@ -1,10 +1,12 @@
-# The static checks, each a test: clang-tidy and cppcheck over the program
-# and the tests, clang-format over every source, mandoc over the manual.
+# The static checks, each a test (label lint): clang-tidy and cppcheck over
+# the program and the tests, clang-format over every source, mandoc over
+# the manual, shellcheck over every shell script.
 
 require_program(CLANG_TIDY clang-tidy clang-tidy)
 require_program(CPPCHECK cppcheck cppcheck)
 require_program(CLANG_FORMAT clang-format clang-format)
 require_program(MANDOC mandoc mandoc)
+require_program(SHELLCHECK shellcheck shellcheck)
 
 # From 2.11 on, cppcheck follows only so many branches unless told to
 # follow them all, and its note that it stopped fails the test.
@@ -19,6 +21,12 @@ file(GLOB checked_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.cpp
      ${PROJECT_SOURCE_DIR}/tests/*.cpp ${PROJECT_SOURCE_DIR}/tests/support/*.cpp)
 # Windows' own sources need windows.h, which this build has not.
 list(FILTER checked_sources EXCLUDE REGEX "_windows\\.cpp$")
+# clang-tidy reads how each source is compiled: the tests' only where they
+# are built.
+set(tidied_sources ${checked_sources})
+if(NOT BUILD_TESTING)
+  list(FILTER tidied_sources INCLUDE REGEX "/src/")
+endif()
 file(GLOB formatted_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.[ch]pp
      ${PROJECT_SOURCE_DIR}/tests/*.[ch]pp ${PROJECT_SOURCE_DIR}/tests/support/*.[ch]pp
      ${PROJECT_SOURCE_DIR}/fuzz/*.[ch]pp)
@@ -26,7 +34,7 @@ file(GLOB formatted_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.[ch]pp
 # A test for each file, so that they run side by side; each file takes the
 # .clang-tidy nearest to it.
 set(lint_tests Cppcheck ClangFormat ManualLint)
-foreach(source ${checked_sources})
+foreach(source ${tidied_sources})
   file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${source})
   add_test(NAME ClangTidy.${name} COMMAND ${CLANG_TIDY} -p ${PROJECT_BINARY_DIR} --quiet ${source})
   list(APPEND lint_tests ClangTidy.${name})
@@ -44,4 +52,28 @@ add_test(
     -D PIECEWISE_VERSION="0" -D PIECEWISE_PATH="piecewise" ${checked_sources})
 add_test(NAME ClangFormat COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources})
 add_test(NAME ManualLint COMMAND ${MANDOC} -Tlint -W warning ${PROJECT_BINARY_DIR}/piecewise.1)
+
+# Every shell script, known by its name or its first line, wherever it is
+# but in what git ignores: the builds may hold whole systems.
+file(GLOB tops LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/*)
+list(REMOVE_ITEM tops .git build fuzzing)
+set(scripts)
+foreach(top ${tops})
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+       ${PROJECT_SOURCE_DIR}/${top} ${PROJECT_SOURCE_DIR}/${top}/*)
+  list(FILTER files EXCLUDE REGEX "(^|/)(node_modules|__pycache__)/")
+  foreach(file ${files})
+    file(STRINGS ${PROJECT_SOURCE_DIR}/${file} first_line LIMIT_COUNT 1 LIMIT_INPUT 128)
+    if(file MATCHES "\\.sh$" OR first_line MATCHES "^#!.*[/ ](ba|da)?sh( |$)")
+      list(APPEND scripts ${file})
+    endif()
+  endforeach()
+endforeach()
+# What a script sources, it names relative to itself.
+foreach(script ${scripts})
+  add_test(NAME ShellCheck.${script} COMMAND ${SHELLCHECK} -x --source-path=SCRIPTDIR
+                                              ${PROJECT_SOURCE_DIR}/${script})
+  list(APPEND lint_tests ShellCheck.${script})
+endforeach()
+
 set_tests_properties(${lint_tests} PROPERTIES LABELS lint)

@@ -87,6 +87,10 @@ if(PIECEWISE_DIST)
   set(dist_presets ${PIECEWISE_DIST_PRESETS})
 
   require_tools(dpkg-shlibdeps:dpkg-dev rpmbuild:rpm fakeroot:fakeroot tar:tar gzip:gzip)
+  # A clone's sources are the files git tracks.
+  if(EXISTS ${PROJECT_SOURCE_DIR}/.git)
+    require_tools(git:git)
+  endif()
   if(windows IN_LIST dist_presets)
     require_tools(x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix mandoc:mandoc)
   endif()

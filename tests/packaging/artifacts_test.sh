@@ -9,6 +9,7 @@ dist=$1
 shift
 
 expected=$(for artifact in "$@"; do basename "$artifact"; done | sort)
+# shellcheck disable=SC2010 # the release's own names, one a line, none odd
 found=$(ls "$dist" | grep -vx SHA256SUMS) || true
 [ "$found" = "$expected" ] || fail "$dist holds $found"
 listed=$(awk '{ print $2 }' "$dist/SHA256SUMS")

@@ -28,6 +28,7 @@ printf '%s\n' "$listing" | awk -v stamp="$stamp" '$2 != "0/0" || $4 " " $5 != st
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tar -C "$work" -xzf "$tarball"
+# shellcheck disable=SC2015 # either step failing is the one failure
 "$cmake" -S "$work/$top" -B "$work/build" -D BUILD_TESTING=ON >"$work/build.log" 2>&1 &&
   "$cmake" --build "$work/build" --parallel 4 >>"$work/build.log" 2>&1 ||
   fail "the tarball does not build: $(tail -n 20 "$work/build.log")"
