@@ -50,7 +50,33 @@ function(package tree)
   run(sh -c "umask 022 && exec fakeroot \"$@\"" sh ${CMAKE_CPACK_COMMAND} ${ARGN} --config
       ${tree}/CPackConfig.cmake -B ${tree}/packages)
   file(GLOB made ${tree}/packages/*.*)
+  foreach(zip ${made})
+    if(zip MATCHES "\\.zip$")
+      sort_zip(${zip})
+    endif()
+  endforeach()
   file(COPY ${made} DESTINATION ${DIST})
+endfunction()
+
+# CPack puts a ZIP's members in the order the file system lists them, which
+# differs between file systems: the ZIP is packed again, its files sorted,
+# owned by root and dated the release date (in UTC, as a ZIP's times are
+# local).
+function(sort_zip zip)
+  set(members ${zip}.members)
+  file(REMOVE_RECURSE ${members})
+  file(MAKE_DIRECTORY ${members})
+  set(ENV{TZ} UTC)
+  run(${CMAKE_COMMAND} -E chdir ${members} ${CMAKE_COMMAND} -E tar xf ${zip})
+  file(GLOB_RECURSE files RELATIVE ${members} ${members}/*)
+  list(SORT files)
+  list(JOIN files "\n" file_list)
+  file(WRITE ${members}.list "${file_list}\n")
+  set(ENV{SOURCE_DATE_EPOCH} ${EPOCH})
+  string(TIMESTAMP date "%Y-%m-%d %H:%M:%S UTC" UTC)
+  file(REMOVE ${zip})
+  run(sh -c "umask 022 && exec fakeroot \"$@\"" sh ${CMAKE_COMMAND} -E chdir ${members}
+      ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip --mtime=${date} --files-from=${members}.list)
 endfunction()
 
 package(${BUILD} -G DEB)

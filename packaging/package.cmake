@@ -66,6 +66,9 @@ if(PIECEWISE_DIST)
   set(PIECEWISE_DIST_PRESETS ${presets}
       CACHE STRING "The configure presets whose packages the release has too")
   set(dist_presets ${PIECEWISE_DIST_PRESETS})
+  # Off where the time is faked: libfaketime's own descriptor takes the
+  # place of a closed standard stream, which the suite's rows close.
+  option(PIECEWISE_DIST_RPM_CHECK "Run the suite in the RPM's %check" ON)
 
   require_tools(dpkg-shlibdeps:dpkg-dev rpmbuild:rpm find-debuginfo:debugedit eu-strip:elfutils
                 fakeroot:fakeroot tar:tar gzip:gzip)
@@ -81,7 +84,8 @@ if(PIECEWISE_DIST)
     dist
     COMMAND ${CMAKE_COMMAND} -D SOURCE=${PROJECT_SOURCE_DIR} -D BUILD=${PROJECT_BINARY_DIR}
             -D DIST=${PIECEWISE_DIST_DIRECTORY} -D VERSION=${PROJECT_VERSION}
-            -D EPOCH=${PIECEWISE_SOURCE_DATE_EPOCH} -DPRESETS=${presets_argument} -P
+            -D EPOCH=${PIECEWISE_SOURCE_DATE_EPOCH} -DPRESETS=${presets_argument}
+            -D RPM_CHECK=${PIECEWISE_DIST_RPM_CHECK} -P
             ${CMAKE_CURRENT_LIST_DIR}/dist.cmake
     USES_TERMINAL VERBATIM)
   add_dependencies(dist piecewise documents)
