@@ -60,7 +60,7 @@ endfunction()
 
 # CPack puts a ZIP's members in the order the file system lists them, which
 # differs between file systems: the ZIP is packed again, its files sorted,
-# owned by root and dated the release date (in UTC, as a ZIP's times are
+# owned by root and dated the release date (in UTC, as a ZIP's DOS times are
 # local).
 function(sort_zip zip)
   set(members ${zip}.members)
@@ -72,11 +72,12 @@ function(sort_zip zip)
   list(SORT files)
   list(JOIN files "\n" file_list)
   file(WRITE ${members}.list "${file_list}\n")
+  # Without --mtime, SOURCE_DATE_EPOCH sets every time a ZIP keeps: the
+  # modification, access and change times.
   set(ENV{SOURCE_DATE_EPOCH} ${EPOCH})
-  string(TIMESTAMP date "%Y-%m-%d %H:%M:%S UTC" UTC)
   file(REMOVE ${zip})
   run(sh -c "umask 022 && exec fakeroot \"$@\"" sh ${CMAKE_COMMAND} -E chdir ${members}
-      ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip --mtime=${date} --files-from=${members}.list)
+      ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip --files-from=${members}.list)
 endfunction()
 
 package(${BUILD} -G DEB)

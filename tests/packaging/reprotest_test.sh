@@ -17,7 +17,9 @@ rm -rf "$work"
 mkdir -p "$work"
 if [ -f "$source" ]; then
   mkdir "$work/sources"
-  tar -C "$work/sources" --strip-components=1 -xzf "$source" || fail "cannot unpack $source"
+  # New time stamps, as a clone has: reprotest fakes the time only when the
+  # sources are recent.
+  tar -C "$work/sources" --strip-components=1 -m -xzf "$source" || fail "cannot unpack $source"
   source=$work/sources
 fi
 set --
