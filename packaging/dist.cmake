@@ -66,18 +66,18 @@ function(sort_zip zip)
   set(members ${zip}.members)
   file(REMOVE_RECURSE ${members})
   file(MAKE_DIRECTORY ${members})
-  set(ENV{TZ} UTC)
-  run(${CMAKE_COMMAND} -E chdir ${members} ${CMAKE_COMMAND} -E tar xf ${zip})
+  run(${CMAKE_COMMAND} -E env TZ=UTC ${CMAKE_COMMAND} -E chdir ${members} ${CMAKE_COMMAND} -E tar
+      xf ${zip})
   file(GLOB_RECURSE files RELATIVE ${members} ${members}/*)
   list(SORT files)
   list(JOIN files "\n" file_list)
   file(WRITE ${members}.list "${file_list}\n")
+  file(REMOVE ${zip})
   # Without --mtime, SOURCE_DATE_EPOCH sets every time a ZIP keeps: the
   # modification, access and change times.
-  set(ENV{SOURCE_DATE_EPOCH} ${EPOCH})
-  file(REMOVE ${zip})
-  run(sh -c "umask 022 && exec fakeroot \"$@\"" sh ${CMAKE_COMMAND} -E chdir ${members}
-      ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip --files-from=${members}.list)
+  run(sh -c "umask 022 && exec fakeroot \"$@\"" sh ${CMAKE_COMMAND} -E env TZ=UTC
+      SOURCE_DATE_EPOCH=${EPOCH} ${CMAKE_COMMAND} -E chdir ${members} ${CMAKE_COMMAND} -E tar cf
+      ${zip} --format=zip --files-from=${members}.list)
 endfunction()
 
 package(${BUILD} -G DEB)
