@@ -18,6 +18,8 @@ cd "$dist"
 sha256sum -c --strict SHA256SUMS || fail "a sum does not match"
 
 for archive in *.zip *.tar.gz; do
+  # A pattern that matches nothing stays as it is.
+  [ -f "$archive" ] || continue
   case $archive in
     *.zip) top=${archive%.zip} members=$(unzip -Z1 "$archive") ;;
     *) top=${archive%.tar.gz} members=$(tar -tzf "$archive") ;;
