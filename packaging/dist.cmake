@@ -1,7 +1,7 @@
-# Writes every artifact of the release to DIST: this build's Debian and RPM
-# packages, the ZIP of each preset in PRESETS (built in a tree of its own
-# under BUILD, without its tests), the source tarball, and SHA256SUMS over
-# them all.
+# Writes every artifact of the release to DIST: this build's Debian package,
+# the ZIP or the Linux tarball of each preset in PRESETS (built in a tree of
+# its own under BUILD, without its tests), the source tarball, the RPM and
+# the source RPM that rpmbuild makes from it, and SHA256SUMS over them all.
 # Usage: cmake -D SOURCE=... -D BUILD=... -D DIST=... -D VERSION=...
 #              -D EPOCH=... -D PRESETS=windows;... -P dist.cmake
 
@@ -18,6 +18,29 @@ if(last)
 endif()
 file(MAKE_DIRECTORY ${DIST})
 
+# A tarball OUTPUT (.tar.gz) of the FILES under DIRECTORY, in one top
+# folder named after it. GNU tar's options give the same bytes whoever packs
+# them, wherever and whenever: names sorted, one owner, modes without the
+# packer's umask, the release date, and gzip -n keeps the time out of the
+# gzip header.
+function(release_tarball output directory)
+  get_filename_component(top ${output} NAME)
+  string(REGEX REPLACE "\\.tar\\.gz$" "" top ${top})
+  set(files ${ARGN})
+  list(SORT files)
+  list(JOIN files "\n" file_list)
+  file(WRITE ${BUILD}/${top}.files "${file_list}\n")
+  run(tar --format=gnu --owner=0 --group=0 --numeric-owner --mode=u+rw,go=rX --mtime=@${EPOCH}
+      --transform=s,^,${top}/, -cf ${BUILD}/${top}.tar -C ${directory} --no-recursion
+      --verbatim-files-from --files-from=${BUILD}/${top}.files)
+  run(gzip -9nf ${BUILD}/${top}.tar)
+  file(RENAME ${BUILD}/${top}.tar.gz ${output})
+endfunction()
+
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(EPOCH $ENV{SOURCE_DATE_EPOCH})
+endif()
+
 # Packages of a build tree, moved out of cpack's own folder. The umask and
 # the owner are the package's, not the packer's: cpack gives the members of
 # a .deb the modes of the files it writes, and a ZIP's the owner of the
@@ -27,24 +50,54 @@ function(package tree)
   run(sh -c "umask 022 && exec fakeroot \"$@\"" sh ${CMAKE_CPACK_COMMAND} ${ARGN} --config
       ${tree}/CPackConfig.cmake -B ${tree}/packages)
   file(GLOB made ${tree}/packages/*.*)
+  foreach(zip ${made})
+    if(zip MATCHES "\\.zip$")
+      sort_zip(${zip})
+    endif()
+  endforeach()
   file(COPY ${made} DESTINATION ${DIST})
 endfunction()
 
-package(${BUILD} -G DEB)
-package(${BUILD} -G RPM)
+# CPack puts a ZIP's members in the order the file system lists them, which
+# differs between file systems: the ZIP is packed again, its files sorted,
+# owned by root and dated the release date (in UTC, as a ZIP's DOS times are
+# local).
+function(sort_zip zip)
+  set(members ${zip}.members)
+  file(REMOVE_RECURSE ${members})
+  file(MAKE_DIRECTORY ${members})
+  run(${CMAKE_COMMAND} -E env TZ=UTC ${CMAKE_COMMAND} -E chdir ${members} ${CMAKE_COMMAND} -E tar
+      xf ${zip})
+  file(GLOB_RECURSE files RELATIVE ${members} ${members}/*)
+  list(SORT files)
+  list(JOIN files "\n" file_list)
+  file(WRITE ${members}.list "${file_list}\n")
+  file(REMOVE ${zip})
+  # Without --mtime, SOURCE_DATE_EPOCH sets every time a ZIP keeps: the
+  # modification, access and change times.
+  run(sh -c "umask 022 && exec fakeroot \"$@\"" sh ${CMAKE_COMMAND} -E env TZ=UTC
+      SOURCE_DATE_EPOCH=${EPOCH} ${CMAKE_COMMAND} -E chdir ${members} ${CMAKE_COMMAND} -E tar cf
+      ${zip} --format=zip --files-from=${members}.list)
+endfunction()
 
+package(${BUILD} -G DEB)
+
+# A Linux preset's is a tarball of the program for any Linux.
+include(${CMAKE_CURRENT_LIST_DIR}/linux_tarball.cmake)
 foreach(preset ${PRESETS})
   set(tree ${BUILD}/${preset})
   run(${CMAKE_COMMAND} --preset ${preset} -B ${tree} -D BUILD_TESTING=OFF)
-  run(${CMAKE_COMMAND} --build ${tree})
-  package(${tree})
+  read_build_system(${tree})
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    linux_tarball(${tree})
+  else()
+    run(${CMAKE_COMMAND} --build ${tree})
+    package(${tree})
+  endif()
 endforeach()
 
 # The sources: what git tracks in a clone, every file but what git ignores
-# in an unpacked tarball. GNU tar's options give the same bytes whoever packs
-# them, wherever and whenever: names sorted, one owner, modes without the
-# packer's umask, the release date, and gzip -n keeps the time out of the
-# gzip header.
+# in an unpacked tarball.
 if(EXISTS ${SOURCE}/.git)
   # Whoever owns the clone: the release is made by root in CI too.
   execute_process(COMMAND git -c safe.directory=* ls-files WORKING_DIRECTORY ${SOURCE}
@@ -62,19 +115,11 @@ else()
   string(REPLACE "\n" ";" files "${files}")
   list(TRANSFORM files REPLACE "^\\./" "")
 endif()
-list(SORT files)
-list(JOIN files "\n" file_list)
-file(WRITE ${BUILD}/source-files "${file_list}\n")
+set(TARBALL ${DIST}/piecewise-${VERSION}.tar.gz)
+release_tarball(${TARBALL} ${SOURCE} ${files})
 
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(EPOCH $ENV{SOURCE_DATE_EPOCH})
-endif()
-set(top piecewise-${VERSION})
-run(tar --format=gnu --owner=0 --group=0 --numeric-owner --mode=u+rw,go=rX --mtime=@${EPOCH}
-    --transform=s,^,${top}/, -cf ${BUILD}/${top}.tar -C ${SOURCE} --no-recursion
-    --verbatim-files-from --files-from=${BUILD}/source-files)
-run(gzip -9nf ${BUILD}/${top}.tar)
-file(RENAME ${BUILD}/${top}.tar.gz ${DIST}/${top}.tar.gz)
+# The RPMs, made by rpmbuild from that tarball.
+include(${CMAKE_CURRENT_LIST_DIR}/rpm.cmake)
 
 # In the format sha256sum -c reads.
 file(GLOB artifacts RELATIVE ${DIST} ${DIST}/piecewise*)

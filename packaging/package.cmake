@@ -1,5 +1,6 @@
-# The program's packages, made by cpack in a release build: a Debian package
-# and an RPM package, or for Windows and for WebAssembly a ZIP.
+# The program's packages, made by cpack in a release build: a Debian package,
+# or for Windows and for WebAssembly a ZIP, which unpacks into one folder
+# named after it. The RPM is rpmbuild's, from piecewise.spec (rpm.cmake).
 
 # Every time stamp in a package is the release date's, unless the caller
 # sets SOURCE_DATE_EPOCH.
@@ -25,7 +26,6 @@ if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
   else()
     set(CPACK_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION}-wasm)
   endif()
-  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -36,26 +36,6 @@ else()
   # Depends is read off the binary by dpkg-shlibdeps.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
-  # cpack -G RPM, with rpmbuild from Debian's rpm; Requires is read off the
-  # binary by rpmbuild itself.
-  set(CPACK_RPM_FILE_NAME RPM-DEFAULT)
-  set(CPACK_RPM_PACKAGE_LICENSE MIT)
-  set(CPACK_RPM_PACKAGE_GROUP "Applications/Text")
-  set(CPACK_RPM_PACKAGE_SUMMARY "Report a month, a day and a real number with y(m, b)")
-  set(CPACK_RPM_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
-  # The system owns the manual's directories.
-  set(CPACK_RPM_EXCLUDE_FROM_AUTO_FILELIST_ADDITION /usr/share/man /usr/share/man/man1)
-  # Reproducible as the .deb is: files, build time and host from the
-  # release date, and no build-id links that only debuginfo packages use.
-  # rpmbuild's own stripping is left out, so that both packages hold the
-  # same program.
-  set(CPACK_RPM_SPEC_MORE_DEFINE
-      "%define packager ${CPACK_PACKAGE_CONTACT}
-%define __os_install_post %{nil}
-%define _buildhost reproducible
-%define use_source_date_epoch_as_buildtime 1
-%define clamp_mtime_to_source_date_epoch 1
-%define _build_id_links none")
 endif()
 include(CPack)
 
@@ -71,22 +51,27 @@ function(require_tools)
 endfunction()
 
 # The dist target writes the release's artifacts (see dist.cmake): this
-# build's packages and the ZIPs of the presets in PIECEWISE_DIST_PRESETS.
+# build's packages, and the ZIPs or the Linux tarballs of the presets in
+# PIECEWISE_DIST_PRESETS.
 if(PIECEWISE_DIST)
   set(PIECEWISE_DIST_DIRECTORY ${PROJECT_BINARY_DIR}/dist
       CACHE PATH "Where the dist target writes the release's artifacts")
   # The environment's PIECEWISE_DIST_PRESETS, where set, names them for a
   # first configuration: empty, the release is this system's packages and
   # the sources alone.
-  set(presets windows wasm)
+  set(presets windows wasm static arm64)
   if(DEFINED ENV{PIECEWISE_DIST_PRESETS})
     set(presets $ENV{PIECEWISE_DIST_PRESETS})
   endif()
   set(PIECEWISE_DIST_PRESETS ${presets}
       CACHE STRING "The configure presets whose packages the release has too")
   set(dist_presets ${PIECEWISE_DIST_PRESETS})
+  # Off where the time is faked: libfaketime's own descriptor takes the
+  # place of a closed standard stream, which the suite's rows close.
+  option(PIECEWISE_DIST_RPM_CHECK "Run the suite in the RPM's %check" ON)
 
-  require_tools(dpkg-shlibdeps:dpkg-dev rpmbuild:rpm fakeroot:fakeroot tar:tar gzip:gzip)
+  require_tools(dpkg-shlibdeps:dpkg-dev rpmbuild:rpm find-debuginfo:debugedit eu-strip:elfutils
+                fakeroot:fakeroot tar:tar gzip:gzip)
   # A clone's sources are the files git tracks.
   if(EXISTS ${PROJECT_SOURCE_DIR}/.git)
     require_tools(git:git)
@@ -94,13 +79,17 @@ if(PIECEWISE_DIST)
   if(windows IN_LIST dist_presets)
     require_tools(x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix mandoc:mandoc)
   endif()
+  if(arm64 IN_LIST dist_presets)
+    require_tools(aarch64-linux-gnu-g++:g++-aarch64-linux-gnu)
+  endif()
 
   list(JOIN dist_presets "$<SEMICOLON>" presets_argument)
   add_custom_target(
     dist
     COMMAND ${CMAKE_COMMAND} -D SOURCE=${PROJECT_SOURCE_DIR} -D BUILD=${PROJECT_BINARY_DIR}
             -D DIST=${PIECEWISE_DIST_DIRECTORY} -D VERSION=${PROJECT_VERSION}
-            -D EPOCH=${PIECEWISE_SOURCE_DATE_EPOCH} -DPRESETS=${presets_argument} -P
+            -D EPOCH=${PIECEWISE_SOURCE_DATE_EPOCH} -DPRESETS=${presets_argument}
+            -D RPM_CHECK=${PIECEWISE_DIST_RPM_CHECK} -P
             ${CMAKE_CURRENT_LIST_DIR}/dist.cmake
     USES_TERMINAL VERBATIM)
   add_dependencies(dist piecewise documents)

@@ -1,25 +1,36 @@
 #!/bin/sh
-# Checks the release's RPM package: its tags, the same files as the Debian
-# package's, with the same program in it, every time stamp the release
-# date, and no error from rpmlint but the missing signature.
-# Usage: rpm_test.sh RPM DEB WORK_DIRECTORY VERSION SOURCE_DATE_EPOCH
-#        RPMLINT_CONFIG
+# Checks the release's RPM packages, as rpmbuild made them from the tarball:
+# the binary RPM's tags, the Debian package's files, every time stamp the
+# release date, a hardened program that runs, its debuginfo package beside
+# it; the source RPM holding the release's tarball; and no error from
+# rpmlint on either but the missing signature.
+# Usage: rpm_test.sh RPM SOURCE_RPM DEBUGINFO_RPM DEB TARBALL WORK_DIRECTORY
+#        VERSION RELEASE_DATE SOURCE_DATE_EPOCH RPMLINT_CONFIG
 check="rpm_test"
 . "$(dirname "$0")/check.sh"
-rpm=$1 deb=$2 work=$3 version=$4 epoch=$5 rpmlint_config=$6
+rpm=$1 srpm=$2 debuginfo=$3 deb=$4 tarball=$5 work=$6 version=$7 release_date=$8 epoch=$9
+shift 9
+rpmlint_config=$1
+export TZ=UTC
 
-[ -f "$rpm" ] || fail "no $rpm"
-rm -rf "$work"
-mkdir -p "$work/rpm" "$work/deb"
-
-tag() { rpm -qp --qf "%{$1}" "$rpm"; }
-for expected in Name=piecewise Version="$version" Release=1 Arch=x86_64 License=MIT \
-  BuildTime="$epoch"; do
-  name=${expected%%=*}
-  [ "$(tag "$name")" = "${expected#*=}" ] || fail "$name: $(tag "$name")"
+for package in "$rpm" "$srpm" "$debuginfo"; do
+  [ -f "$package" ] || fail "no $package"
 done
-tag Summary | grep -q '^[A-Z]' || fail "Summary: $(tag Summary)"
-[ "$(tag Description | wc -l)" -gt 1 ] || fail "no extended description"
+rm -rf "$work"
+mkdir -p "$work/rpm" "$work/deb" "$work/srpm" "$work/debuginfo"
+
+tag() { rpm -qp --qf "%{$1}" "$2"; }
+for expected in Name=piecewise Version="$version" Release=1 Arch=x86_64 License=MIT \
+  BuildTime="$epoch" BuildHost=reproducible; do
+  name=${expected%%=*}
+  [ "$(tag "$name" "$rpm")" = "${expected#*=}" ] || fail "$name: $(tag "$name" "$rpm")"
+done
+tag Summary "$rpm" | grep -q '^[A-Z]' || fail "Summary: $(tag Summary "$rpm")"
+[ "$(tag Description "$rpm" | wc -l)" -gt 1 ] || fail "no extended description"
+# piecewise.spec's changelog is of this version and dated the release date.
+changelog=$(rpm -qp --changelog "$rpm" | head -n 1)
+[ "$changelog" = "* $(date -d "$release_date" '+%a %b %d %Y') The piecewise authors <piecewise@example.org> - $version-1" ] ||
+  fail "the changelog's entry is $changelog, not $version of $release_date"
 # Read off the binary by rpmbuild.
 rpm -qpR "$rpm" | grep -q '^libc\.so\.6(GLIBC_' || fail "Requires: $(rpm -qpR "$rpm")"
 
@@ -35,17 +46,30 @@ printf '%s\n' "$files" | awk '$1 ~ /^d/ { print $4 }' | grep -qx /usr/share/doc/
 printf '%s\n' "$files" | awk -v epoch="$epoch" '$2 != "root:root" || $3 != epoch' | grep . &&
   fail "files not root's or not dated $epoch"
 
+# The program: hardened, stripped, and its debugging information in the
+# debuginfo package, found by its build ID.
 rpm2archive - <"$rpm" | tar -C "$work/rpm" -xzf - || fail "cannot unpack $rpm"
-dpkg-deb -x "$deb" "$work/deb"
-for file in $deb_files; do
-  cmp "$work/rpm$file" "$work/deb$file" || fail "$file differs from the Debian package's"
-done
+program=$work/rpm/usr/bin/piecewise
+hardened "$program"
+readelf -SW "$program" | grep -q ' \.symtab ' && fail "piecewise is not stripped"
+printf 'March\n7\n6.5\n' | "$program" | grep -qx 'y(m, b) = 2921.096375' ||
+  fail "the RPM's program does not give the typical report"
+build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: //p')
+[ -n "$build_id" ] || fail "piecewise has no build ID"
+rpm -qpl "$debuginfo" | grep -qx "/usr/lib/debug/.build-id/$(printf '%s' "$build_id" | cut -c1-2)/$(printf '%s' "$build_id" | cut -c3-).debug" ||
+  fail "$debuginfo lacks the debugging information of build ID $build_id"
+
+# The source RPM: the recipe and the release's own tarball.
+(cd "$work/srpm" && rpm2archive - <"$srpm" | tar -xzf -) || fail "cannot unpack $srpm"
+[ "$(ls "$work/srpm")" = "$(printf '%s\n%s' "$(basename "$tarball")" piecewise.spec)" ] ||
+  fail "the source RPM holds $(ls "$work/srpm")"
+cmp "$work/srpm/$(basename "$tarball")" "$tarball" || fail "the source RPM's tarball is not the release's"
 
 # Debian's rpmlint knows no licence and wants bzip2'd manual pages; the
 # configuration says what the RPM distributions' own do. Warnings are
 # shown; every error fails, but the signature that a release has not.
-rpmlint -c "$rpmlint_config" "$rpm" >"$work/rpmlint.log" 2>&1 || true
+rpmlint -c "$rpmlint_config" "$rpm" "$srpm" >"$work/rpmlint.log" 2>&1 || true
 cat "$work/rpmlint.log"
-grep -q ' E: no-signature$' "$work/rpmlint.log" || fail "rpmlint did not run its checks"
+[ "$(grep -c ' E: no-signature$' "$work/rpmlint.log")" = 2 ] || fail "rpmlint did not check both"
 grep ' E: ' "$work/rpmlint.log" | grep -v ' E: no-signature$' && fail "rpmlint reports errors"
 exit 0

@@ -1,8 +1,8 @@
 #!/bin/sh
-# Checks the release's Windows ZIP: the program, the README, NEWS.md and
-# the LICENSE of the sources, and the manual page as HTML, at the top; a
-# program for 64-bit Windows, marked for address space randomization and
-# no-execute data, that needs no DLL of MinGW-w64's.
+# Checks the release's Windows ZIP: one top folder named after it, holding
+# the program, the README, NEWS.md and the LICENSE of the sources, and the
+# manual page as HTML; a program for 64-bit Windows, marked for address
+# space randomization and no-execute data, that needs no DLL of MinGW-w64's.
 # Usage: zip_test.sh ZIP WORK_DIRECTORY VERSION SOURCE_DIRECTORY
 check="zip_test"
 . "$(dirname "$0")/check.sh"
@@ -12,14 +12,16 @@ zip=$1 work=$2 version=$3 source=$4
 rm -rf "$work"
 mkdir -p "$work"
 
+top=$(basename "$zip" .zip)
 files=$(unzip -Z1 "$zip" | sort)
-expected="LICENSE
-NEWS.md
-README.md
-piecewise.exe
-piecewise.html"
+expected="$top/LICENSE
+$top/NEWS.md
+$top/README.md
+$top/piecewise.exe
+$top/piecewise.html"
 [ "$files" = "$expected" ] || fail "files: $files"
 unzip -q "$zip" -d "$work"
+work=$work/$top
 for document in LICENSE NEWS.md README.md; do
   cmp "$work/$document" "$source/$document" || fail "$document is not the sources'"
 done

@@ -1,0 +1,43 @@
+# The release's RPM and source RPM, as an RPM distribution builds them:
+# rpmbuild -ta on the release's tarball, whose piecewise.spec is the recipe,
+# with the suite in %check and a debuginfo package beside them. Debian has no
+# database of the RPM build dependencies, hence --nodeps. The build time,
+# host and time stamps come from EPOCH (see piecewise.spec).
+# Included by dist.cmake once the tarball is in DIST; TARBALL names it, and
+# RPM_CHECK off leaves %check out.
+#
+# The source RPM keeps the recipe as rpmbuild expanded it, paths and -j
+# included, and the build ID hashes the paths of the build: so rpmbuild runs
+# where RPM distributions run it, in a folder of one name, here
+# ${BUILD}/rpmbuild seen as /mnt in a mount namespace of its own, and the
+# jobs are the shell's $(nproc), which the recipe keeps as it is.
+set(rpm_top ${BUILD}/rpmbuild)
+set(rpm_fixed_top /mnt)
+file(REMOVE_RECURSE ${rpm_top})
+file(MAKE_DIRECTORY ${rpm_top}/SOURCES)
+file(COPY ${TARBALL} DESTINATION ${rpm_top}/SOURCES FILE_PERMISSIONS OWNER_READ OWNER_WRITE
+                                                              GROUP_READ WORLD_READ)
+get_filename_component(tarball_name ${TARBALL} NAME)
+set(rpm_check)
+if(NOT RPM_CHECK)
+  set(rpm_check --nocheck)
+endif()
+# Root needs no user namespace, which a chroot refuses.
+set(unshare unshare --mount)
+execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT uid EQUAL 0)
+  list(APPEND unshare --map-root-user)
+endif()
+execute_process(
+  COMMAND
+    ${unshare} sh -c "umask 022 && mount --bind \"$1\" \"$2\" && shift 2 && exec \"$@\"" sh
+    ${rpm_top} ${rpm_fixed_top} env SOURCE_DATE_EPOCH=${EPOCH} rpmbuild -ta --nodeps ${rpm_check}
+    --define "_topdir ${rpm_fixed_top}" --define "_smp_mflags -j$(nproc)"
+    ${rpm_fixed_top}/SOURCES/${tarball_name}
+  OUTPUT_FILE ${rpm_top}.log ERROR_FILE ${rpm_top}.log RESULT_VARIABLE rpmbuild_status)
+if(NOT rpmbuild_status EQUAL 0)
+  message(FATAL_ERROR "rpmbuild -ta failed (${rpmbuild_status}): see ${rpm_top}.log")
+endif()
+file(GLOB rpms ${rpm_top}/SRPMS/*.src.rpm ${rpm_top}/RPMS/*/piecewise-${VERSION}-*.rpm)
+list(FILTER rpms EXCLUDE REGEX "-debuginfo-")
+file(COPY ${rpms} DESTINATION ${DIST})

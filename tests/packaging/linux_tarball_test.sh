@@ -1,0 +1,82 @@
+#!/bin/sh
+# Checks a release's Linux tarball as shipped: one top folder named after
+# it, holding the program, its manual page and the sources' README.md,
+# NEWS.md and LICENSE; a program linked statically for the tarball's
+# processor, that needs no file outside itself (no loader, no library, no
+# locale data): it runs in a root that holds nothing but it, where an
+# emulator that is itself static runs a foreign one.
+# Usage: linux_tarball_test.sh TARBALL WORK_DIRECTORY VERSION SOURCE_DIRECTORY
+check="linux_tarball_test"
+. "$(dirname "$0")/check.sh"
+tarball=$1 work=$2 version=$3 source=$4
+
+[ -f "$tarball" ] || fail "no $tarball"
+top=$(basename "$tarball" .tar.gz)
+processor=${top##*-linux-}
+rm -rf "$work"
+mkdir -p "$work/root"
+
+files=$(tar -tzf "$tarball" | sort)
+expected="$top/LICENSE
+$top/NEWS.md
+$top/README.md
+$top/piecewise
+$top/piecewise.1"
+[ "$files" = "$expected" ] || fail "files: $files"
+tar -C "$work" -xzf "$tarball"
+for document in LICENSE NEWS.md README.md; do
+  cmp "$work/$top/$document" "$source/$document" || fail "$document is not the sources'"
+done
+grep -q "^\.TH PIECEWISE 1 .*\"piecewise $version\"" "$work/$top/piecewise.1" ||
+  fail "piecewise.1 is not the manual page of $version"
+
+program=$work/$top/piecewise
+case $processor in
+  x86_64) machine="Advanced Micro Devices X86-64" emulator= ;;
+  aarch64) machine=AArch64 emulator=qemu-aarch64 ;;
+  *) fail "no processor known as $processor" ;;
+esac
+# A static PIE, with read-only relocations bound at start and a stack that
+# does not execute. hardening-check cannot judge a static program: it looks
+# for the stack protector and the fortified functions among the imports.
+headers=$(readelf -hldSW "$program")
+has() { printf '%s\n' "$headers" | grep -Eq "$1"; }
+has "Machine: *$machine\$" || fail "piecewise is not for $processor"
+has 'Requesting program interpreter' && fail "piecewise needs a loader"
+has '\(NEEDED\)' && fail "piecewise needs a library"
+has ' \.symtab ' && fail "piecewise is not stripped"
+has 'Flags: NOW PIE$' || fail "piecewise is not a PIE bound at start"
+has '^ *GNU_RELRO ' || fail "piecewise has no read-only relocations"
+has '^ *GNU_STACK .* RW  ' || fail "piecewise's stack is executable"
+
+# The root: the program and, for a foreign one, the emulator, static too
+# (Debian's qemu-user-static, or qemu-user where its programs are static).
+cp "$program" "$work/root/piecewise"
+run=/piecewise
+if [ -n "$emulator" ]; then
+  found=$(command -v "$emulator-static" || command -v "$emulator") || fail "no $emulator"
+  readelf -l "$found" | grep -q 'Requesting program interpreter' &&
+    fail "$found is not linked statically: install qemu-user-static"
+  cp "$found" "$work/root/emulator"
+  run="/emulator /piecewise"
+fi
+
+# Each case: its input, then the exact standard output, standard error and
+# exit status.
+runs() {
+  input=$1 arguments=$2 expected_output=$3 expected_error=$4 expected_status=$5
+  status=0
+  # shellcheck disable=SC2086 # the command's words and the arguments'
+  printf '%b' "$input" | chroot "$work/root" $run $arguments >"$work/out" 2>"$work/err" ||
+    status=$?
+  [ "$status" = "$expected_status" ] || fail "$arguments <$input: exit status $status"
+  printf '%b' "$expected_output" | cmp - "$work/out" || fail "$arguments <$input: standard output"
+  printf '%b' "$expected_error" | cmp - "$work/err" || fail "$arguments <$input: standard error"
+}
+runs 'March\n7\n6.5\n' "" '\aMonth(s) March\nDay(m) 7\nReal number (b) 6.500000
+y(m, b) = 2921.096375\nOk, lets Go!Quillborn played' "" 0
+runs 'March\nseven\n6.5\n' "" "" 'piecewise: day (m): not a whole number\n' 1
+runs "" --version "piecewise $version\nCopyright (C) 2026 The piecewise authors.
+License MIT: <https://opensource.org/licenses/MIT>.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.\n" "" 0
