@@ -1,9 +1,10 @@
-# Writes every artifact of the release to DIST: this build's Debian and RPM
-# packages, the ZIP of each preset in PRESETS (built in a tree of its own
-# under BUILD, without its tests), the source tarball, and SHA256SUMS over
-# them all.
+# Writes every artifact of the release to DIST: this build's RPM package,
+# the ZIP of each preset in PRESETS (built in a tree of its own under BUILD,
+# without its tests), the source tarball, the Debian source package and
+# its .deb (see debian.cmake), and SHA256SUMS over them all.
 # Usage: cmake -D SOURCE=... -D BUILD=... -D DIST=... -D VERSION=...
-#              -D EPOCH=... -D PRESETS=windows;... -P dist.cmake
+#              -D EPOCH=... -D PRESETS=windows;... -D RELEASE=... -D MIRROR=...
+#              -D BUILD_CHROOT=... -D BASE_CHROOT=... -P dist.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -30,7 +31,10 @@ function(package tree)
   file(COPY ${made} DESTINATION ${DIST})
 endfunction()
 
+# CPack's .deb is not the release's: it stays in BUILD, as what the RPM's
+# files are checked against.
 package(${BUILD} -G DEB)
+file(RENAME ${DIST}/piecewise_${VERSION}_amd64.deb ${BUILD}/cpack-piecewise_${VERSION}_amd64.deb)
 package(${BUILD} -G RPM)
 
 foreach(preset ${PRESETS})
@@ -75,6 +79,8 @@ run(tar --format=gnu --owner=0 --group=0 --numeric-owner --mode=u+rw,go=rX --mti
     --verbatim-files-from --files-from=${BUILD}/source-files)
 run(gzip -9nf ${BUILD}/${top}.tar)
 file(RENAME ${BUILD}/${top}.tar.gz ${DIST}/${top}.tar.gz)
+
+include(${CMAKE_CURRENT_LIST_DIR}/debian.cmake)
 
 # In the format sha256sum -c reads.
 file(GLOB artifacts RELATIVE ${DIST} ${DIST}/piecewise*)
