@@ -3,8 +3,8 @@
 # (piecewise_<version>.orig.tar.gz, piecewise_<version>-1.debian.tar.xz and
 # the .dsc), and the .deb that sbuild builds of it in a clean chroot of this
 # Debian release, RELEASE, written to DIST. The chroots, mmdebstrap
-# tarballs from MIRROR, are BUILD_CHROOT (sbuild's) and BASE_CHROOT
-# (piuparts'), made again when a week old.
+# tarballs from MIRROR, are BUILD_CHROOT (sbuild's and autopkgtest's) and
+# BASE_CHROOT (piuparts'), made where missing.
 
 set(revision 1)
 set(work ${BUILD}/debian)
@@ -30,23 +30,17 @@ execute_process(
   WORKING_DIRECTORY ${work} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 set(source_package ${work}/piecewise_${VERSION}-${revision}.dsc)
 
-# The chroot TARBALL of the mmdebstrap variant VARIANT, made again unless
-# it is younger than a week.
-execute_process(COMMAND date +%s OUTPUT_VARIABLE now OUTPUT_STRIP_TRAILING_WHITESPACE
-                COMMAND_ERROR_IS_FATAL ANY)
+# The chroot TARBALL of the mmdebstrap variant VARIANT, where there is
+# none: deleting it makes it anew (CI does when it is a week old).
 function(chroot tarball variant)
   if(EXISTS ${tarball})
-    file(TIMESTAMP ${tarball} made "%s" UTC)
-    math(EXPR age "${now} - ${made}")
-    if(age LESS 604800)
-      return()
-    endif()
+    return()
   endif()
   message(STATUS "Making the ${RELEASE} chroot ${tarball}")
   get_filename_component(directory ${tarball} DIRECTORY)
   get_filename_component(name ${tarball} NAME)
   file(MAKE_DIRECTORY ${directory})
-  # The extension says the compression.
+  # Written whole or not at all; the extension says the compression.
   set(partial ${directory}/partial.${name})
   run(mmdebstrap --quiet --variant=${variant} ${RELEASE} ${partial} ${MIRROR})
   file(RENAME ${partial} ${tarball})
@@ -55,14 +49,14 @@ endfunction()
 chroot(${BUILD_CHROOT} buildd)
 chroot(${BASE_CHROOT} minbase)
 
-# sbuild's build of the source package in DIRECTORY, with the options
-# that follow.
+# sbuild's build of the source package in DIRECTORY: the .deb, the
+# .changes and the build log, for the tests.
 function(sbuild directory)
   file(MAKE_DIRECTORY ${directory})
   execute_process(
-    COMMAND sbuild --chroot-mode=unshare --chroot=${BUILD_CHROOT} --dist=${RELEASE}
+    COMMAND sbuild --chroot-mode=unshare --chroot=${BUILD_CHROOT} --dist=unstable
             --no-run-lintian --no-run-piuparts --no-run-autopkgtest --build-dir=${directory}
-            ${ARGN} ${source_package}
+            ${source_package}
     WORKING_DIRECTORY ${directory} OUTPUT_FILE ${directory}/sbuild.out
     RESULT_VARIABLE status)
   if(status)

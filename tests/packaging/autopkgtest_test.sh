@@ -19,4 +19,4 @@ autopkgtest --apt-upgrade --output-dir="$work/output" "$deb" "$dsc" -- \
 summary=$work/output/summary
 cat "$summary"
 grep -Eq '^installed-program +PASS$' "$summary" || fail "the installed program's suite did not pass"
-grep -Eq '^command1 +PASS$' "$summary" || fail "the smoke test did not pass"
+grep -Eq '^command1 +PASS \(superficial\)$' "$summary" || fail "the smoke test did not pass"

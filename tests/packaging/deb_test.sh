@@ -26,10 +26,11 @@ field Depends | grep -Eqx 'libc6 \(>= [0-9.]+\)' || fail "Depends: $(field Depen
 [ "$(field Description | wc -l)" -gt 1 ] || fail "no extended description"
 
 expected="./usr/bin/piecewise
-./usr/share/doc/piecewise/NEWS.md
+./usr/share/doc/piecewise/NEWS.md.gz
 ./usr/share/doc/piecewise/changelog.Debian.gz
 ./usr/share/doc/piecewise/changelog.gz
 ./usr/share/doc/piecewise/copyright
+./usr/share/lintian/overrides/piecewise
 ./usr/share/man/man1/piecewise.1.gz"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 [ "$files" = "$expected" ] || fail "files: $files"
@@ -66,7 +67,7 @@ for changelog in changelog.gz:$version changelog.Debian.gz:$debian_version; do
   [ "$entry_date" = "$(date -u -R -d "@$epoch")" ] ||
     fail "the entry of $name is dated $entry_date, not $release_date"
 done
-news=$(grep -m 1 '^## ' "$work/root/usr/share/doc/piecewise/NEWS.md")
+news=$(gzip -dc "$work/root/usr/share/doc/piecewise/NEWS.md.gz" | grep -m 1 '^## ')
 [ "$news" = "## $version ($release_date)" ] ||
   fail "NEWS.md's latest entry is \"$news\", not $version of $release_date"
 

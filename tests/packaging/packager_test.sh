@@ -3,15 +3,15 @@
 # in a clean chroot with DEB_BUILD_OPTIONS=nocheck and the nocheck build
 # profile. The suite must not run, GoogleTest must not be installed, and
 # the program must still be hardened by dpkg-buildflags.
-# Usage: packager_test.sh DSC CHROOT_TARBALL RELEASE WORK_DIRECTORY
+# Usage: packager_test.sh DSC CHROOT_TARBALL WORK_DIRECTORY
 check="packager_test"
 . "$(dirname "$0")/check.sh"
-dsc=$1 tarball=$2 release=$3 work=$4
+dsc=$1 tarball=$2 work=$3
 
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
-DEB_BUILD_OPTIONS=nocheck sbuild --chroot-mode=unshare --chroot="$tarball" --dist="$release" \
+DEB_BUILD_OPTIONS=nocheck sbuild --chroot-mode=unshare --chroot="$tarball" --dist=unstable \
   --profiles=nocheck --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
   --build-dir="$work" "$dsc" >"$work/sbuild.out" 2>&1 ||
   fail "sbuild failed: $(tail -n 40 "$work/sbuild.out")"
