@@ -12,17 +12,17 @@ set(tree ${work}/piecewise-${VERSION})
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work})
 
-# The upstream tarball as it is, packaging/debian/ as debian/, with the
-# copyright and a changelog of this version made at this time.
+# The upstream tarball as it is, and its packaging/debian/ as debian/, with
+# its copyright and a changelog of this version: made of the tarball alone.
 file(COPY_FILE ${DIST}/piecewise-${VERSION}.tar.gz ${work}/piecewise_${VERSION}.orig.tar.gz)
 run(tar -C ${work} -xzf ${work}/piecewise_${VERSION}.orig.tar.gz)
-file(COPY ${SOURCE}/packaging/debian/ DESTINATION ${tree}/debian)
-file(COPY_FILE ${SOURCE}/packaging/copyright ${tree}/debian/copyright)
+file(COPY ${tree}/packaging/debian/ DESTINATION ${tree}/debian)
+file(COPY_FILE ${tree}/packaging/copyright ${tree}/debian/copyright)
 file(STRINGS ${tree}/debian/control maintainer REGEX "^Maintainer: " LIMIT_COUNT 1)
 string(REGEX REPLACE "^Maintainer: " "" maintainer "${maintainer}")
 run(${CMAKE_COMMAND} -D NEWS=${tree}/NEWS.md -D VERSION=${VERSION} -D REVISION=${revision} -D
     EPOCH=${EPOCH} -D MAINTAINER=${maintainer} -D OUTPUT=${tree}/debian/changelog -P
-    ${SOURCE}/packaging/changelog.cmake)
+    ${tree}/packaging/changelog.cmake)
 # The modes as the tarball has them, whatever the packer's umask.
 run(chmod -R u+rw,go=rX ${tree}/debian)
 execute_process(

@@ -13,6 +13,9 @@ done
 output=$(lintian --pedantic --display-info --display-experimental --show-overrides \
   --fail-on none "$@") || fail "lintian failed: $output"
 printf '%s\n' "$output"
-# O: an overridden tag; N: its explanation.
-tags=$(printf '%s\n' "$output" | grep -Ev '^(O|N): |^$') || true
+# O: an overridden tag; N: its explanation. Debian 12's lintian knows no
+# policy later than the package's, and so no use for the override of
+# out-of-date-standards-version, which Debian 13's has.
+tags=$(printf '%s\n' "$output" | grep -Ev '^(O|N): |^$' |
+  grep -v '^I: piecewise source: unused-override out-of-date-standards-version') || true
 [ -z "$tags" ] || fail "tags not overridden: $tags"
