@@ -73,6 +73,8 @@ foreach(case "2.2.0;## 2.1.0 (2026-12-20)" "2.1.0;## 2.1.0 (2026-12-21)" "2.1.0;
   list(GET case 0 version)
   list(GET case 1 heading)
   write_changelog("${heading}\n\n- A change.\n" ${version} 1)
+  # The message as one line, however CMake wraps it.
+  string(REGEX REPLACE "[ \n]+" " " error "${error}")
   if(status EQUAL 0 OR NOT error MATCHES "the latest section is" OR EXISTS ${WORK}/changelog)
     message(FATAL_ERROR "${version} with \"${heading}\": ${status}: ${error}")
   endif()
