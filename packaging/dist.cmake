@@ -1,9 +1,11 @@
-# Writes every artifact of the release to DIST: this build's Debian package,
-# the ZIP or the Linux tarball of each preset in PRESETS (built in a tree of
-# its own under BUILD, without its tests), the source tarball, the RPM and
-# the source RPM that rpmbuild makes from it, and SHA256SUMS over them all.
+# Writes every artifact of the release to DIST: the ZIP or the Linux
+# tarball of each preset in PRESETS (built in a tree of its own under
+# BUILD, without its tests), the source tarball, the RPM and the source RPM
+# that rpmbuild makes from it, the Debian source package and its .deb (see
+# debian.cmake), and SHA256SUMS over them all.
 # Usage: cmake -D SOURCE=... -D BUILD=... -D DIST=... -D VERSION=...
-#              -D EPOCH=... -D PRESETS=windows;... -P dist.cmake
+#              -D EPOCH=... -D PRESETS=windows;... -D RELEASE=... -D MIRROR=...
+#              -D BUILD_CHROOT=... -D BASE_CHROOT=... -P dist.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -80,7 +82,10 @@ function(sort_zip zip)
       ${zip} --format=zip --files-from=${members}.list)
 endfunction()
 
+# CPack's .deb is not the release's: it stays in BUILD, as what the RPM's
+# files are checked against.
 package(${BUILD} -G DEB)
+file(RENAME ${DIST}/piecewise_${VERSION}_amd64.deb ${BUILD}/cpack-piecewise_${VERSION}_amd64.deb)
 
 # A Linux preset's is a tarball of the program for any Linux.
 include(${CMAKE_CURRENT_LIST_DIR}/linux_tarball.cmake)
@@ -120,6 +125,8 @@ release_tarball(${TARBALL} ${SOURCE} ${files})
 
 # The RPMs, made by rpmbuild from that tarball.
 include(${CMAKE_CURRENT_LIST_DIR}/rpm.cmake)
+
+include(${CMAKE_CURRENT_LIST_DIR}/debian.cmake)
 
 # In the format sha256sum -c reads.
 file(GLOB artifacts RELATIVE ${DIST} ${DIST}/piecewise*)

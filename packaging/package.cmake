@@ -76,6 +76,25 @@ if(PIECEWISE_DIST)
   if(EXISTS ${PROJECT_SOURCE_DIR}/.git)
     require_tools(git:git)
   endif()
+  # The Debian source package is built by sbuild in a clean chroot of this
+  # system's release, and tested in one (see debian.cmake); the chroots'
+  # tarballs are kept between builds.
+  file(STRINGS /etc/os-release release REGEX "^VERSION_CODENAME=")
+  string(REGEX REPLACE "^VERSION_CODENAME=" "" release "${release}")
+  set(PIECEWISE_DEBIAN_RELEASE ${release} CACHE STRING "The Debian release the .deb is built for")
+  set(cache $ENV{XDG_CACHE_HOME})
+  if(NOT cache)
+    set(cache $ENV{HOME}/.cache)
+  endif()
+  set(PIECEWISE_DEBIAN_CHROOTS ${cache}/piecewise
+      CACHE PATH "Where the chroot tarballs of sbuild, autopkgtest and piuparts are kept")
+  set(PIECEWISE_DEBIAN_MIRROR http://deb.debian.org/debian
+      CACHE STRING "The Debian mirror the chroots are made from")
+  set(debian_build_chroot ${PIECEWISE_DEBIAN_CHROOTS}/${PIECEWISE_DEBIAN_RELEASE}-buildd.tar)
+  # Debian 12's piuparts reads a gzip'd tarball alone.
+  set(debian_base_chroot ${PIECEWISE_DEBIAN_CHROOTS}/${PIECEWISE_DEBIAN_RELEASE}-minbase.tar.gz)
+  require_tools(dpkg-source:dpkg-dev sbuild:sbuild mmdebstrap:mmdebstrap newuidmap:uidmap
+                ip:iproute2)
   if(windows IN_LIST dist_presets)
     require_tools(x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix mandoc:mandoc)
   endif()
@@ -89,7 +108,9 @@ if(PIECEWISE_DIST)
     COMMAND ${CMAKE_COMMAND} -D SOURCE=${PROJECT_SOURCE_DIR} -D BUILD=${PROJECT_BINARY_DIR}
             -D DIST=${PIECEWISE_DIST_DIRECTORY} -D VERSION=${PROJECT_VERSION}
             -D EPOCH=${PIECEWISE_SOURCE_DATE_EPOCH} -DPRESETS=${presets_argument}
-            -D RPM_CHECK=${PIECEWISE_DIST_RPM_CHECK} -P
+            -D RPM_CHECK=${PIECEWISE_DIST_RPM_CHECK} -D RELEASE=${PIECEWISE_DEBIAN_RELEASE}
+            -D MIRROR=${PIECEWISE_DEBIAN_MIRROR} -D BUILD_CHROOT=${debian_build_chroot}
+            -D BASE_CHROOT=${debian_base_chroot} -P
             ${CMAKE_CURRENT_LIST_DIR}/dist.cmake
     USES_TERMINAL VERBATIM)
   add_dependencies(dist piecewise documents)

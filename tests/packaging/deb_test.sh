@@ -1,11 +1,14 @@
 #!/bin/sh
 # Checks the release's Debian package: its fields, its files, their modes,
 # their time stamps and the dates inside them, a stripped and hardened
-# binary that runs, and no error from lintian.
-# Usage: deb_test.sh DEB WORK_DIRECTORY VERSION RELEASE_DATE SOURCE_DATE_EPOCH
+# binary that runs; and that its source package's upstream tarball is the
+# release's tarball, byte for byte.
+# Usage: deb_test.sh DEB WORK_DIRECTORY DEBIAN_VERSION RELEASE_DATE
+#                    SOURCE_DATE_EPOCH TARBALL
 check="deb_test"
 . "$(dirname "$0")/check.sh"
-deb=$1 work=$2 version=$3 release_date=$4 epoch=$5
+deb=$1 work=$2 debian_version=$3 release_date=$4 epoch=$5 tarball=$6
+version=${debian_version%-*}
 # Dates as the listings below write them, whatever the caller's zone and
 # language.
 export TZ=UTC
@@ -16,16 +19,18 @@ mkdir -p "$work"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = piecewise ] || fail "Package: $(field Package)"
-[ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
+[ "$(field Version)" = "$debian_version" ] || fail "Version: $(field Version)"
 [ "$(field Architecture)" = amd64 ] || fail "Architecture: $(field Architecture)"
 # Read off the binary: the C library alone, libm being part of it.
 field Depends | grep -Eqx 'libc6 \(>= [0-9.]+\)' || fail "Depends: $(field Depends)"
 [ "$(field Description | wc -l)" -gt 1 ] || fail "no extended description"
 
 expected="./usr/bin/piecewise
-./usr/share/doc/piecewise/NEWS.md
+./usr/share/doc/piecewise/NEWS.md.gz
+./usr/share/doc/piecewise/changelog.Debian.gz
 ./usr/share/doc/piecewise/changelog.gz
 ./usr/share/doc/piecewise/copyright
+./usr/share/lintian/overrides/piecewise
 ./usr/share/man/man1/piecewise.1.gz"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort)
 [ "$files" = "$expected" ] || fail "files: $files"
@@ -53,13 +58,16 @@ readelf -S "$binary" | grep -q '\.symtab' && fail "the binary is not stripped"
 gzip -dc "$work/root/usr/share/man/man1/piecewise.1.gz" | head -n 1 |
   grep -q "^\.TH PIECEWISE 1 $release_date \"piecewise $version\"" ||
   fail "the manual page is not dated $release_date for $version"
-changelog=$(gzip -dc "$work/root/usr/share/doc/piecewise/changelog.gz")
-printf '%s\n' "$changelog" | head -n 1 | grep -q "^piecewise ($version) " ||
-  fail "changelog.gz does not start with $version"
-entry_date=$(printf '%s\n' "$changelog" | sed -n '1,/^ -- /s/^ -- .*>  //p')
-[ "$entry_date" = "$(date -u -R -d "@$epoch")" ] ||
-  fail "the changelog's entry is dated $entry_date, not $release_date"
-news=$(grep -m 1 '^## ' "$work/root/usr/share/doc/piecewise/NEWS.md")
+for changelog in changelog.gz:$version changelog.Debian.gz:$debian_version; do
+  name=${changelog%%:*} entry_version=${changelog#*:}
+  changelog=$(gzip -dc "$work/root/usr/share/doc/piecewise/$name")
+  printf '%s\n' "$changelog" | head -n 1 | grep -q "^piecewise ($entry_version) " ||
+    fail "$name does not start with $entry_version"
+  entry_date=$(printf '%s\n' "$changelog" | sed -n '1,/^ -- /s/^ -- .*>  //p')
+  [ "$entry_date" = "$(date -u -R -d "@$epoch")" ] ||
+    fail "the entry of $name is dated $entry_date, not $release_date"
+done
+news=$(gzip -dc "$work/root/usr/share/doc/piecewise/NEWS.md.gz" | grep -m 1 '^## ')
 [ "$news" = "## $version ($release_date)" ] ||
   fail "NEWS.md's latest entry is \"$news\", not $version of $release_date"
 
@@ -72,5 +80,5 @@ for property in "Position Independent Executable" "Stack protected" \
   printf '%s\n' "$hardening" | grep -q "^ $property: yes" || fail "$property: not hardened"
 done
 
-# Errors fail; warnings and notes are shown.
-lintian --fail-on error "$deb" || fail "lintian reports errors"
+orig=$(dirname "$deb")/piecewise_$version.orig.tar.gz
+cmp "$orig" "$tarball" || fail "$orig is not $tarball"

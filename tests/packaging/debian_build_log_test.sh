@@ -1,0 +1,17 @@
+#!/bin/sh
+# Checks sbuild's log of the release's .deb: dh_auto_test ran the suite and
+# saw it pass, and blhc finds every compiler and linker call hardened with
+# dpkg-buildflags' flags.
+# Usage: debian_build_log_test.sh BUILD_LOG
+check="debian_build_log_test"
+. "$(dirname "$0")/check.sh"
+log=$1
+
+[ -f "$log" ] || fail "no $log"
+# ctest's summary, after dh_auto_test and before the next step.
+sed -n '/dh_auto_test/,/dh_prep/p' "$log" |
+  grep -Eq '^100% tests passed, 0 tests failed out of [1-9]' ||
+  fail "dh_auto_test did not pass the suite"
+# --debian: CMake adds -fPIE itself, which plain blhc takes for a missing
+# PIE flag; Debian's own build logs are read with it.
+blhc --debian --all "$log" || fail "blhc reports flags missing"
