@@ -22,6 +22,8 @@ for archive in *.zip *.tar.gz; do
   # A pattern that matches nothing stays as it is.
   [ -f "$archive" ] || continue
   case $archive in
+    # The upstream tarball again, under its Debian name.
+    *.orig.tar.gz) continue ;;
     *.zip) top=${archive%.zip} members=$(unzip -Z1 "$archive") ;;
     *) top=${archive%.tar.gz} members=$(tar -tzf "$archive") ;;
   esac
