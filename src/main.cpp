@@ -12,7 +12,7 @@
 #include <limits>
 #include <type_traits>
 
-#include "piecewise.hpp"
+#include "piecewise_function.hpp"
 #include "read_input.hpp"
 
 namespace {
@@ -38,13 +38,13 @@ static_assert(std::is_same_v<std::int32_t, int>);
 }
 
 // A number's name in its messages, and what it is not when it is none.
-struct field {
+struct number_words {
   const char *name;
   const char *not_a_number;
 };
 
-constexpr field day_field{.name = "day (m)", .not_a_number = "not a whole number"};
-constexpr field real_field{.name = "real number (b)", .not_a_number = "not a real number"};
+constexpr number_words day_words{.name = "day (m)", .not_a_number = "not a whole number"};
+constexpr number_words real_words{.name = "real number (b)", .not_a_number = "not a real number"};
 
 // A failed read of the stream ends the program, whichever value it was
 // for. The month, being any text, fails no other way.
@@ -58,7 +58,7 @@ T value_or_exit(const read_result<T> &result) {
 
 // A number also fails when there is none, or it is too large or too long.
 template <typename T>
-T number_or_exit(const read_result<T> &result, const field &what) {
+T number_or_exit(const read_result<T> &result, const number_words &what) {
   switch (result.status) {
     case read_status::ok:
     case read_status::stream_error:
@@ -77,18 +77,16 @@ T number_or_exit(const read_result<T> &result, const field &what) {
   return value_or_exit(result);
 }
 
-// A real number of the report: a sign, then the value as "%f" writes it.
-// The platforms' "%f" spell a NaN's sign differently, and its sign bit is
-// not the same everywhere (the processor's default NaN, or a float NaN
-// widened), so a NaN is written as the sign negative gives, then a NaN
-// that every "%f" spells nan; every other value, infinities included, has
-// no sign apart and is written as it is.
-struct figure {
+// A value of the report as "%s%f" prints it: a NaN's sign apart, then a
+// NaN that every platform's "%f" spells nan, as their "%f" spell a NaN's
+// sign differently and processors differ in a NaN's sign bit; any other
+// value as it is. OUTPUT in piecewise(1) gives the spelling.
+struct printed_value {
   const char *sign;
   double value;
 };
 
-figure as_figure(double value, bool negative) {
+printed_value as_printed(double value, bool negative) {
   if (std::isnan(value)) {
     return {.sign = negative ? "-" : "", .value = std::numeric_limits<double>::quiet_NaN()};
   }
@@ -163,16 +161,16 @@ int main(int argc, char *argv[]) {
   }
 
   const month_text s = value_or_exit(read_month(stdin));
-  const std::int32_t m = number_or_exit(read_day(stdin), day_field);
-  const float b = number_or_exit(read_real(stdin), real_field);
+  const std::int32_t m = number_or_exit(read_day(stdin), day_words);
+  const float b = number_or_exit(read_real(stdin), real_words);
   const double y = evaluate_y(m, b);
 
   // b's sign is read off the float: widening a NaN may lose it. y is a NaN
   // only by the domain error of the second case, spelled -nan.
-  const figure b_figure = as_figure(b, std::signbit(b));
-  const figure y_figure = as_figure(y, true);
+  const printed_value b_printed = as_printed(b, std::signbit(b));
+  const printed_value y_printed = as_printed(y, true);
   std::printf("\aMonth(s) %s\nDay(m) %d\nReal number (b) %s%f\ny(m, b) = %s%f\n", s.text.data(), m,
-              b_figure.sign, b_figure.value, y_figure.sign, y_figure.value);
+              b_printed.sign, b_printed.value, y_printed.sign, y_printed.value);
   print_lets_go();
   print_played();
   finish_output();

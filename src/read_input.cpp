@@ -130,6 +130,8 @@ read_result<month_text> scan_month(std::FILE *in) {
   return result;
 }
 
+// The reading of "%i" as C17 7.21.6.2 has it, as the real number's below:
+// 0x with no hexadecimal digit after it is no number.
 read_result<std::int32_t> scan_day(std::FILE *in) {
   int c = skip_space(in);
   if (c == EOF) {
@@ -141,16 +143,18 @@ read_result<std::int32_t> scan_day(std::FILE *in) {
     c = getc_under_lock(in);
   }
 
+  // 0x needs a hexadecimal digit after it, as an incomplete number is no
+  // number; a 0 alone is a digit of its own.
   bool has_digits = false;
   int base = 10;
   if (c == '0') {
-    has_digits = true;
     c = getc_under_lock(in);
     if (lower(c) == 'x') {
       base = 16;
       c = getc_under_lock(in);
     } else {
       base = 8;
+      has_digits = true;
     }
   }
 
@@ -232,26 +236,22 @@ class real_text {
     return {.status = too_long_ ? read_status::too_long : read_status::not_a_number};
   }
 
+  // Converts the text without its sign, and gives the result the sign
+  // typed, so that a negative text rounds as its positive twin does,
+  // whatever the C library's strtof makes of a minus sign.
   [[nodiscard]] read_result<float> convert() {
     if (too_long_) {
       return refuse();
     }
     text_[length_] = '\0';
-    char *end = nullptr;
+    const bool negative = text_[0] == '-';
+    const bool signed_text = negative || text_[0] == '+';
     // strtof's ERANGE for a number beyond float is no error here: "%f"
     // gives the same infinity or zero.
     const int saved_errno = errno;
-    float value = std::strtof(text_.data(), &end);
+    const float magnitude = std::strtof(&text_[signed_text ? 1 : 0], nullptr);
     errno = saved_errno;
-    if (end == text_.data()) {
-      return refuse();
-    }
-    // A NaN has the sign typed, whether or not the C library's strtof
-    // gives it one.
-    if (std::isnan(value)) {
-      value = std::copysign(value, text_[0] == '-' ? -1.0F : 1.0F);
-    }
-    return {.value = value};
+    return {.value = std::copysign(magnitude, negative ? -1.0F : 1.0F)};
   }
 
  private:
@@ -306,8 +306,9 @@ read_result<float> scan_real_word(real_text &text) {
 }
 
 // A number, hexadecimal after 0x: the mantissa (digits, a point, digits),
-// then the exponent (its letter, a sign, decimal digits), which needs a
-// digit of the mantissa before it.
+// then the exponent (its letter, a sign, decimal digits). The mantissa
+// needs a digit, and the exponent, once its letter is taken, a digit too:
+// an incomplete number is no number.
 read_result<float> scan_real_number(real_text &text) {
   int base = 10;
   bool got_digit = false;
@@ -320,31 +321,36 @@ read_result<float> scan_real_number(real_text &text) {
     }
   }
   got_digit = text.take_digits(base) || got_digit;
-  bool got_point = false;
   if (text.current() == '.') {
     text.take();
-    got_point = true;
     got_digit = text.take_digits(base) || got_digit;
   }
-  // A sign alone, or 0x with nothing after it, is no number; a point
-  // alone is left to strtof, which takes 0x. as 0 and . as nothing.
-  if (!got_digit && !got_point) {
+  if (!got_digit) {
     text.give_back();
-    return {.status = read_status::not_a_number};
+    return text.refuse();
   }
 
-  if (got_digit && text.take_letter(base == 16 ? 'p' : 'e')) {
+  if (text.take_letter(base == 16 ? 'p' : 'e')) {
     if (text.current() == '+' || text.current() == '-') {
       text.take();
     }
-    text.take_digits(10);
+    if (!text.take_digits(10)) {
+      text.give_back();
+      return text.refuse();
+    }
   }
   text.give_back();
   return text.convert();
 }
 
-// The reading of "%f" in the C locale: its point is '.', and it groups no
-// thousands.
+// The reading of "%f" in the C locale (its point is '.', and it groups no
+// thousands), as C17 7.21.6.2 has it: the text is the longest that is a
+// number or could begin one, and the character after it is left in the
+// stream, the one character that can always be pushed back. A text that
+// could only begin a number, such as 1e, 1e+, 0x, 0x., 0x1p or nan(12, is
+// no number. But for one thing, as every glibc reads: a letter that breaks
+// inf, infinity or nan is taken with the word. The manual page, under
+// "The real number b", gives the rule as users see it.
 read_result<float> scan_real(std::FILE *in) {
   const int c = skip_space(in);
   if (c == EOF) {

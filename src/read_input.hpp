@@ -26,9 +26,9 @@ struct read_result {
   int error_number = 0;  // errno, for stream_error
 };
 
-// The first line, without its line end, cut to 19 bytes, then a NUL.
-// length counts the bytes kept, as a NUL may stand among them; what the
-// buffer holds past the NUL that ends them is no part of the month.
+// The month's bytes, then a NUL. length counts the bytes kept, as a NUL
+// may stand among them; what the buffer holds past the NUL that ends them
+// is no part of the month.
 struct month_text {
   static constexpr std::size_t capacity = 19;
   std::array<char, capacity + 1> text{};
@@ -38,19 +38,17 @@ struct month_text {
 // The longest real number's text that is read, sign included.
 constexpr std::size_t real_text_limit = 4096;
 
-// Reads the first line up to and including its line feed, or to the end of
-// the stream, and keeps its first 19 bytes, less a CR that ends it and the
-// first bytes of a UTF-8 character that the cut splits. The end of the
+// Each reader reads as piecewise(1) says under DESCRIPTION, and leaves the
+// stream where the next reader is to begin.
+
+// The first line, kept as its capacity and UTF-8 allow; the end of the
 // stream before any byte gives an empty month, not an error.
 read_result<month_text> read_month(std::FILE *in);
 
-// Reads a whole number as scanf's "%i" does, leaving the first character
-// that cannot continue it in the stream; a value outside 32 bits is
-// out_of_range.
+// As "%i" reads, but a value outside 32 bits is out_of_range.
 read_result<std::int32_t> read_day(std::FILE *in);
 
-// Reads a real number as scanf's "%f" does into a float, leaving the
-// stream where "%f" leaves it; a text of more than real_text_limit
+// As "%f" reads into a float, but a text of more than real_text_limit
 // characters is too_long.
 read_result<float> read_real(std::FILE *in);
 

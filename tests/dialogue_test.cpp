@@ -131,6 +131,9 @@ INSTANTIATE_TEST_SUITE_P(
         success("Infinity", "M\n7\ninfinity\n", report("M", "7", "inf", "0.000000")),
         success("NegativeInfinity", "M\n7\n-inf\n", report("M", "7", "-inf", "0.000000")),
         success("BeyondFloatRange", "M\n7\n1e39\n", report("M", "7", "inf", "0.000000")),
+        // A negative number keeps its sign where it rounds to zero.
+        success("NegativeBelowFloatRange", "M\n7\n-0x1p-150\n",
+                report("M", "7", "-0.000000", "0.000000")),
 
         success("LongestText", "M\n7\n" + std::string(4093, '0') + "6.5\n",
                 report("M", "7", "6.500000", "2921.096375")),
@@ -161,8 +164,10 @@ INSTANTIATE_TEST_SUITE_P(
         failure("RealNumberTooLong", "M\n7\n" + std::string(5000, '1') + "\n",
                 "real number (b): too long (more than 4096 characters)"),
 
-        // "%i" takes the x of 0x even with no digit after it
-        failure("RestOfDayIsNoRealNumber", "March\n0xg\n", "real number (b): not a real number")),
+        // An incomplete number is none.
+        failure("DayIsAnIncompleteNumber", "March\n0xg\n", "day (m): not a whole number"),
+        failure("RealNumberIsAnIncompleteNumber", "March\n7\n6.5e\n",
+                "real number (b): not a real number")),
     case_name<dialogue_case>);
 
 #ifdef _WIN32

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "piecewise.hpp"
+#include "piecewise_function.hpp"
 
 namespace {
 

@@ -1,10 +1,13 @@
 // The readers on streams in memory: the value, the status, and what each
 // leaves in the stream for the next reader. Every row carries its own
-// expected values, C17's reading of "%i" and "%f"; where the C library is
-// glibc, each row is also read with its C17 fscanf and must agree.
+// expected values, C17's reading of "%i" and "%f" (but for a broken word,
+// marked below); where the C library is glibc, each row is also read with
+// its C17 fscanf and must agree, where that glibc reads as C17 does.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
 #include <cerrno>
 #include <cmath>
@@ -15,15 +18,14 @@
 #include <ostream>
 #include <string>
 
+#include "c_library_scan.hpp"
 #include "case_name.hpp"
 #include "memory_stream.hpp"
 #include "month_rule.hpp"
-#include "nan_sequence.hpp"
 #if !defined(_WIN32) && !defined(__wasi__)
 #include "input_pipe.hpp"
 #endif
 #include "read_input.hpp"
-#include "scanf_c17.h"
 
 // Found by ADL beside read_status, so that failures name the status.
 std::ostream &operator<<(std::ostream &out, read_status status);
@@ -212,6 +214,18 @@ INSTANTIATE_TEST_SUITE_P(
     case_name<read_error_case>);
 #endif
 
+#ifdef __GLIBC__
+// glibc before 2.43 converts an incomplete number, 0x or 1e+, as the
+// number before it; the rest it leaves is C17's all the same.
+bool incomplete_number_converted(read_status c17, read_status theirs) {
+  return c17 == not_a_number && theirs == ok &&
+         testing_support::this_c_library().converts_incomplete_numbers;
+}
+constexpr const char *incomplete_number_skip =
+    "this C library converts an incomplete number as the number before it, where C17 fails "
+    "to match, as glibc 2.36 and 2.41 do";
+#endif
+
 struct day_case {
   const char *name;
   std::string input;
@@ -232,28 +246,19 @@ TEST_P(day_reader, ReadsAndLeavesTheRest) {
 }
 
 #ifdef __GLIBC__
-// glibc's "%i" converts where the reader does and leaves the same rest. It
-// wraps what does not fit in an int, so there the rest alone is compared.
+// Where glibc reads an incomplete number as C17 does, its "%i" converts
+// where the reader does and leaves the same rest. It wraps what does not
+// fit in an int, so there the rest alone is compared.
 TEST_P(day_reader, ReadsAsScanfDoes) {
   const day_case &c = GetParam();
-  const memory_stream in(c.input);
-  int m = 0;
-  const int converted = scan_day_c17(in.get(), &m);
-  EXPECT_EQ(in.rest(), c.rest);
-  switch (c.status) {
-    case ok:
-      EXPECT_EQ(converted, 1);
-      EXPECT_EQ(m, c.value);
-      break;
-    case out_of_range:
-      EXPECT_EQ(converted, 1);
-      break;
-    case end_of_input:
-      EXPECT_EQ(converted, EOF);
-      break;
-    default:
-      EXPECT_EQ(converted, 0);
-      break;
+  const auto theirs = testing_support::scan_day_with_c_library(c.input);
+  EXPECT_EQ(theirs.rest, c.rest);
+  if (incomplete_number_converted(c.status, theirs.status)) {
+    GTEST_SKIP() << incomplete_number_skip;
+  }
+  EXPECT_EQ(theirs.status, c.status == out_of_range ? ok : c.status);
+  if (c.status == ok) {
+    EXPECT_EQ(theirs.value, c.value);
   }
 }
 #endif
@@ -272,10 +277,7 @@ INSTANTIATE_TEST_SUITE_P(
         day_case{"HexadecimalInCapitals", "0X1F", ok, 31, ""},
         day_case{"NegativeHexadecimal", "-0x10", ok, -16, ""},
         day_case{"HexadecimalStopsAtG", "0xfg", ok, 15, "g"},
-        day_case{"XWithoutDigitTaken", "0xg", ok, 0, "g"},
-        day_case{"XAtEndOfInput", "0x", ok, 0, ""},
-        day_case{"SignedXWithoutDigit", "+0x 6.5", ok, 0, " 6.5"},
-        day_case{"SignAfterX", "0x+5", ok, 0, "+5"}, day_case{"PointStops", "12.5", ok, 12, ".5"},
+        day_case{"PointStops", "12.5", ok, 12, ".5"},
         day_case{"PointStopsHexadecimal", "0xA.8", ok, 10, ".8"},
         day_case{"MinusStops", "7-3", ok, 7, "-3"},
         // ':' follows '9' in ASCII, and is no digit.
@@ -306,6 +308,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "\x0e"
                  "7"},
         day_case{"Word", "seven", not_a_number, 0, "seven"},
+        // 0x with no hexadecimal digit is an incomplete number, taken and
+        // refused.
+        day_case{"XWithoutDigit", "0xg", not_a_number, 0, "g"},
+        day_case{"XAtEndOfInput", "0x", not_a_number, 0, ""},
+        day_case{"SignedXWithoutDigit", "+0x 6.5", not_a_number, 0, " 6.5"},
+        day_case{"SignAfterX", "0x+5", not_a_number, 0, "+5"},
+        day_case{"NegativeXInCapitals", "-0X\n", not_a_number, 0, "\n"},
         day_case{"SignAlone", "-\n", not_a_number, 0, "\n"},
         day_case{"SignApart", "+ 5", not_a_number, 0, " 5"},
         day_case{"SignAtEndOfInput", "-", not_a_number, 0, ""},
@@ -357,40 +366,48 @@ TEST_P(real_reader, ReadsAndLeavesTheRest) {
 
 #ifdef __GLIBC__
 // glibc's "%f" converts to the same float where the reader does, and leaves
-// the same rest.
+// the same rest, where it reads as C17 does.
 TEST_P(real_reader, ReadsAsScanfDoes) {
   const real_case &c = GetParam();
   // Nothing to compare: scanf takes a text of any length.
   if (c.status == too_long) {
     return;
   }
-  static const auto c_library = testing_support::c_library_nan_sequence();
+  const auto &c_library = testing_support::this_c_library();
   const bool nan_sequence = testing_support::has_nan_sequence(c.input);
-  if (nan_sequence && !c_library.whole) {
-    GTEST_SKIP() << "this C library's \"%f\" stops after nan, before its (n-chars)";
+  if (nan_sequence && !c_library.reads_nan_sequence) {
+    GTEST_SKIP() << "this C library's \"%f\" stops after nan, before its (n-chars), "
+                    "as glibc 2.36's does";
   }
-  const memory_stream in(c.input);
-  float b = 0;
-  const int converted = scan_real_c17(in.get(), &b);
-  const bool rest_unlike_c17 =
-      nan_sequence && c.status != ok && c_library.takes_the_breaking_character;
-  if (!rest_unlike_c17) {
-    EXPECT_EQ(in.rest(), c.rest);
+  const auto theirs = testing_support::scan_real_with_c_library(c.input);
+  if (!(nan_sequence && c.status != ok && c_library.takes_the_breaking_character)) {
+    EXPECT_EQ(theirs.rest, c.rest);
   }
-  switch (c.status) {
-    case ok:
-      EXPECT_EQ(converted, 1);
-      EXPECT_TRUE(same_float(c.value, b));
-      break;
-    case end_of_input:
-      EXPECT_EQ(converted, EOF);
-      break;
-    default:
-      EXPECT_EQ(converted, 0);
-      break;
+  if (incomplete_number_converted(c.status, theirs.status)) {
+    GTEST_SKIP() << incomplete_number_skip;
+  }
+  EXPECT_EQ(theirs.status, c.status);
+  if (c.status == ok) {
+    EXPECT_TRUE(same_float(c.value, theirs.value));
   }
 }
 #endif
+
+// Fills the stack below the caller with c, for the frames that come next.
+[[gnu::noinline]] void fill_stack(char c) {
+  std::array<volatile char, 16384> bytes;
+  std::fill(bytes.begin(), bytes.end(), c);
+}
+
+// The reader's buffer is not cleared for each number: its text must end
+// where the number does, whatever the stack held, here digits.
+TEST(real_reader_buffer, EndsTheTextWhereTheNumberEnds) {
+  const memory_stream in("1 ");
+  fill_stack('5');
+  const auto result = read_real(in.get());
+  EXPECT_EQ(result.status, ok);
+  EXPECT_TRUE(same_float(1.0F, result.value));
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Reals, real_reader,
@@ -403,15 +420,12 @@ INSTANTIATE_TEST_SUITE_P(
         real_case{"PointFirst", ".5x", ok, 0.5F, "x"}, real_case{"PointLast", "5.x", ok, 5.0F, "x"},
         real_case{"SecondPointStops", "1.2.3", ok, 1.2F, ".3"},
         real_case{"PointAfterExponentStops", "1e2.5", ok, 100.0F, ".5"},
-        real_case{"ExponentWithoutDigitsTaken", "1e+x", ok, 1.0F, "x"},
-        real_case{"SignAfterSignStops", "1e+-2", ok, 1.0F, "-2"},
         real_case{"SinglePrecision", "16777217", ok, 16777216.0F, ""},
         real_case{"RoundsOntoBound", "8.99999999", ok, 9.0F, ""},
         real_case{"Hexadecimal", "0x1.8p3\n", ok, 0x1.8p3F, "\n"},
         real_case{"HexadecimalDigitE", "0x1e2", ok, 482.0F, ""},
         // The binary exponent's digits are decimal: a stops it.
         real_case{"HexadecimalExponentStopsAtA", "0x1p3a", ok, 8.0F, "a"},
-        real_case{"HexadecimalPointOnly", "0x.p1", ok, 0.0F, "p1"},
         real_case{"PointBeforeExponent", "5.e1", ok, 50.0F, ""},
         real_case{"NotANumber", "nan\n", ok, quiet_nan, "\n"},
         real_case{"NotANumberUpperCase", "NAN", ok, quiet_nan, ""},
@@ -421,6 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
         real_case{"NanSequence", "nan(123)", ok, quiet_nan, ""},
         real_case{"EmptyNanSequence", "nan()7", ok, quiet_nan, "7"},
         real_case{"NegativeNanSequence", "-NaN(x_Y9)\n", ok, -quiet_nan, "\n"},
+        real_case{"NanSequenceLastLetters", "nan(zZ)", ok, quiet_nan, ""},
         real_case{"LongestNanSequence", "nan(" + std::string(4091, 'a') + ")x", ok, quiet_nan, "x"},
         real_case{"Infinity", "-inf\n", ok, -infinity, "\n"},
         real_case{"InfinityInFull", "INFINITY!", ok, infinity, "!"},
@@ -428,6 +443,16 @@ INSTANTIATE_TEST_SUITE_P(
         real_case{"BeyondFloatRange", "1e39", ok, infinity, ""},
         real_case{"BelowFloatRange", "1e-50", ok, 0.0F, ""},
         real_case{"Subnormal", "1e-40", ok, 0x1.16c2p-133F, ""},
+        // A negative text rounds as its positive twin, onto zero and onto
+        // the smallest subnormals alike.
+        real_case{"HalfTheSmallestSubnormal", "0x1p-150", ok, 0.0F, ""},
+        real_case{"NegativeHalfTheSmallestSubnormal", "-0x1p-150", ok, -0.0F, ""},
+        real_case{"RoundsUpToSmallestSubnormal", "7006492321624086e-61", ok, 0x1p-149F, ""},
+        real_case{"NegativeRoundsUpToSmallestSubnormal", "-7006492321624086e-61", ok, -0x1p-149F,
+                  ""},
+        real_case{"RoundsUpToTwiceSmallestSubnormal", "21019476964872257e-61", ok, 0x1p-148F, ""},
+        real_case{"NegativeRoundsUpToTwiceSmallestSubnormal", "-21019476964872257e-61", ok,
+                  -0x1p-148F, ""},
         real_case{"LongestText", "1." + std::string(4094, '5') + " x", ok, 0x1.8e38e4p0F, " x"},
         real_case{"LongestTextOfZeros", std::string(4096, '0') + "\n", ok, 0.0F, "\n"},
         real_case{"EndOfInput", "\n \t", end_of_input, 0.0F, ""},
@@ -437,7 +462,9 @@ INSTANTIATE_TEST_SUITE_P(
         real_case{"SignAtEndOfInput", "+", not_a_number, 0.0F, ""},
         real_case{"HexadecimalPrefixAlone", "0x\n", not_a_number, 0.0F, "\n"},
         real_case{"SignedHexadecimalPrefixAlone", "-0X\n", not_a_number, 0.0F, "\n"},
-        // "%f" takes the letter that breaks the word.
+        // Every glibc's "%f" takes the character that breaks the word, where
+        // C17 leaves it: the one place where these rows follow glibc, as
+        // the refusal is the same and the report cannot show the rest.
         real_case{"BrokenNan", "nax1", not_a_number, 0.0F, "1"},
         real_case{"BrokenInfinity", "infinit!", not_a_number, 0.0F, ""},
         real_case{"BrokenInf", "ix", not_a_number, 0.0F, ""},
@@ -451,6 +478,22 @@ INSTANTIATE_TEST_SUITE_P(
         real_case{"SignInNanSequence", "NAN(-1)i", not_a_number, 0.0F, "-1)i"},
         real_case{"PointInNanSequence", "nan(.5)", not_a_number, 0.0F, ".5)"},
         real_case{"NestedNanSequence", "nan((1))", not_a_number, 0.0F, "(1))"},
+        // The characters next to the letters, the same in either case.
+        real_case{"AtSignInNanSequence", "nan(@)", not_a_number, 0.0F, "@)"},
+        real_case{"BracketInNanSequence", "nan([)", not_a_number, 0.0F, "[)"},
+        // An incomplete number is taken and refused: an exponent without a
+        // digit, or a hexadecimal mantissa without one.
+        real_case{"ExponentAtEndOfInput", "1e", not_a_number, 0.0F, ""},
+        real_case{"ExponentSignAtEndOfInput", "1e+", not_a_number, 0.0F, ""},
+        real_case{"ExponentWithoutDigits", "6.5e\n", not_a_number, 0.0F, "\n"},
+        real_case{"ExponentAfterPointWithoutDigits", "1.E x", not_a_number, 0.0F, " x"},
+        real_case{"ExponentSignThenLetter", "1e+x", not_a_number, 0.0F, "x"},
+        real_case{"ExponentSignAfterSign", "1e+-2", not_a_number, 0.0F, "-2"},
+        real_case{"BinaryExponentWithoutDigits", "0x1p\n", not_a_number, 0.0F, "\n"},
+        real_case{"BinaryExponentSignWithoutDigits", "0x1p+", not_a_number, 0.0F, ""},
+        real_case{"HexadecimalPointAlone", "0x.", not_a_number, 0.0F, ""},
+        real_case{"HexadecimalPointThenExponent", "0x.p1", not_a_number, 0.0F, "p1"},
+        real_case{"HexadecimalPrefixThenExponent", "0xp1", not_a_number, 0.0F, "p1"},
         real_case{"ExponentFirst", "e5", not_a_number, 0.0F, "e5"},
         real_case{"TooLong", "1." + std::string(4095, '5') + " x", too_long, 0.0F, " x"},
         real_case{"TooLongNanSequence", "nan(" + std::string(4092, 'a') + ")x", too_long, 0.0F,

@@ -1,4 +1,4 @@
-#include "piecewise.hpp"
+#include "piecewise_function.hpp"
 
 #include <cmath>
 
@@ -17,8 +17,9 @@ constexpr open_range first_range{.low = 5.0F, .high = 9.0F};
 constexpr open_range second_range{.low = 10.0F, .high = 20.0F};
 constexpr open_range third_range{.low = 25.0F, .high = 35.0F};
 
-// 0.2 rounded to single precision and widened: 0.20000000298023224, not 0.2.
-// The difference shows in the sixth decimal for large quotients.
+// The exponent of the second case, named e as the manual's formula names
+// it: 0.2 rounded to single precision and widened, 0.20000000298023224,
+// not 0.2. The difference shows in the sixth decimal for large quotients.
 constexpr double e = 0.2F;
 
 }  // namespace
