@@ -61,7 +61,7 @@ std::string repeated(std::size_t count, char c) {
 }
 
 struct month_case {
-  const char *name;
+  const char *name = nullptr;
   std::string input;
   std::string month;
   std::string rest;
@@ -171,9 +171,9 @@ INSTANTIATE_TEST_SUITE_P(
 enum class failing_read { month, day, real };
 
 struct read_error_case {
-  const char *name;
+  const char *name = nullptr;
   std::string input;
-  failing_read fails;
+  failing_read fails{};
 };
 
 class read_error : public testing::TestWithParam<read_error_case> {};
@@ -227,10 +227,10 @@ constexpr const char *incomplete_number_skip =
 #endif
 
 struct day_case {
-  const char *name;
+  const char *name = nullptr;
   std::string input;
-  read_status status;
-  std::int32_t value;
+  read_status status{};
+  std::int32_t value = 0;
   std::string rest;
 };
 
@@ -334,10 +334,10 @@ constexpr float infinity = std::numeric_limits<float>::infinity();
 constexpr float quiet_nan = std::numeric_limits<float>::quiet_NaN();
 
 struct real_case {
-  const char *name;
+  const char *name = nullptr;
   std::string input;
-  read_status status;
-  float value;
+  read_status status{};
+  float value = 0;
   std::string rest;
 };
 
