@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -380,7 +379,7 @@ TEST_P(real_reader, ReadsAsScanfDoes) {
                     "as glibc 2.36's does";
   }
   const auto theirs = testing_support::scan_real_with_c_library(c.input);
-  if (!(nan_sequence && c.status != ok && c_library.takes_the_breaking_character)) {
+  if (!nan_sequence || c.status == ok || !c_library.takes_the_breaking_character) {
     EXPECT_EQ(theirs.rest, c.rest);
   }
   if (incomplete_number_converted(c.status, theirs.status)) {
@@ -396,7 +395,7 @@ TEST_P(real_reader, ReadsAsScanfDoes) {
 // Fills the stack below the caller with c, for the frames that come next.
 [[gnu::noinline]] void fill_stack(char c) {
   std::array<volatile char, 16384> bytes;
-  std::fill(bytes.begin(), bytes.end(), c);
+  bytes.fill(c);
 }
 
 // The reader's buffer is not cleared for each number: its text must end
