@@ -37,11 +37,14 @@ c_library_scan<float> c17_nan_sequence(std::string_view input) {
     ++at;
   }
   if (at == input.size() || input[at] != ')') {
-    return {.status = read_status::not_a_number, .position = at};
+    return {
+        .status = read_status::not_a_number, .position = at, .rest = std::string(input.substr(at))};
   }
   const bool negative = input[input.find_first_not_of(" \t\n\v\f\r")] == '-';
   const float nan = std::numeric_limits<float>::quiet_NaN();
-  return {.value = negative ? -nan : nan, .position = at + 1};
+  return {.value = negative ? -nan : nan,
+          .position = at + 1,
+          .rest = std::string(input.substr(at + 1))};
 }
 
 // What C17's "%f" reads, from the C library where it reads so.

@@ -165,7 +165,7 @@ read_result<std::int32_t> scan_day(std::FILE *in) {
     has_digits = true;
     // Past the limit the value is refused, so it need not grow further.
     if (magnitude <= limit) {
-      magnitude = magnitude * base + digit_value(c);
+      magnitude = (magnitude * base) + digit_value(c);
     }
   }
   // One character can always be pushed back; EOF is not pushed at all.

@@ -29,7 +29,7 @@ std::string report(const std::string &month, const std::string &day, const std::
 }
 
 struct dialogue_case {
-  const char *name;
+  const char *name = nullptr;
   std::string input;
   std::string output;  // empty when the run fails
   std::string error;   // empty when the run succeeds
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Faults of the streams the program is given, not of its input.
 struct surroundings_case {
-  const char *name;
+  const char *name = nullptr;
   std::string input;
   run_options options;
   std::string error;
@@ -211,7 +211,7 @@ const char *out_of_reach(const run_options &options) {
   }
 #else
   if (options.unbuffered_output) {
-#if defined(PIECEWISE_STATIC)
+#ifdef PIECEWISE_STATIC
     return "stdbuf cannot reach into a static program";
 #elif defined(PIECEWISE_EMULATOR)
     return "stdbuf preloads its library into the emulator, not into the program";
@@ -272,8 +272,8 @@ INSTANTIATE_TEST_SUITE_P(
 // arguments are ignored. Their texts are the program's to word: what is
 // checked is what a fault would break.
 struct answer_case {
-  const char *name;
-  const char *option;
+  const char *name = nullptr;
+  const char *option = nullptr;
   std::string first_line;
 };
 
@@ -327,7 +327,7 @@ TEST(Help, ListsBothOptions) {
 }
 
 struct arguments_case {
-  const char *name;
+  const char *name = nullptr;
   std::vector<std::string> arguments;
 };
 

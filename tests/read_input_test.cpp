@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -61,7 +60,7 @@ std::string repeated(std::size_t count, char c) {
 }
 
 struct month_case {
-  const char *name;
+  const char *name = nullptr;
   std::string input;
   std::string month;
   std::string rest;
@@ -171,9 +170,9 @@ INSTANTIATE_TEST_SUITE_P(
 enum class failing_read { month, day, real };
 
 struct read_error_case {
-  const char *name;
+  const char *name = nullptr;
   std::string input;
-  failing_read fails;
+  failing_read fails{};
 };
 
 class read_error : public testing::TestWithParam<read_error_case> {};
@@ -227,10 +226,10 @@ constexpr const char *incomplete_number_skip =
 #endif
 
 struct day_case {
-  const char *name;
+  const char *name = nullptr;
   std::string input;
-  read_status status;
-  std::int32_t value;
+  read_status status{};
+  std::int32_t value = 0;
   std::string rest;
 };
 
@@ -334,10 +333,10 @@ constexpr float infinity = std::numeric_limits<float>::infinity();
 constexpr float quiet_nan = std::numeric_limits<float>::quiet_NaN();
 
 struct real_case {
-  const char *name;
+  const char *name = nullptr;
   std::string input;
-  read_status status;
-  float value;
+  read_status status{};
+  float value = 0;
   std::string rest;
 };
 
@@ -380,7 +379,7 @@ TEST_P(real_reader, ReadsAsScanfDoes) {
                     "as glibc 2.36's does";
   }
   const auto theirs = testing_support::scan_real_with_c_library(c.input);
-  if (!(nan_sequence && c.status != ok && c_library.takes_the_breaking_character)) {
+  if (!nan_sequence || c.status == ok || !c_library.takes_the_breaking_character) {
     EXPECT_EQ(theirs.rest, c.rest);
   }
   if (incomplete_number_converted(c.status, theirs.status)) {
@@ -396,7 +395,7 @@ TEST_P(real_reader, ReadsAsScanfDoes) {
 // Fills the stack below the caller with c, for the frames that come next.
 [[gnu::noinline]] void fill_stack(char c) {
   std::array<volatile char, 16384> bytes;
-  std::fill(bytes.begin(), bytes.end(), c);
+  bytes.fill(c);
 }
 
 // The reader's buffer is not cleared for each number: its text must end

@@ -52,7 +52,7 @@ std::string reported_month(std::string_view input) {
 
 // Takes label, then the rest of the line, from text.
 bool take_line(std::string_view &text, std::string_view label, std::string_view &value) {
-  if (text.substr(0, label.size()) != label) {
+  if (!text.starts_with(label)) {
     return false;
   }
   text.remove_prefix(label.size());
@@ -93,7 +93,7 @@ testing::AssertionResult has_report_shape(std::string_view output, std::string_v
 
 testing::AssertionResult is_one_error_line(std::string_view error) {
   constexpr std::string_view prefix = "piecewise: ";
-  if (error.substr(0, prefix.size()) != prefix || error.find('\n') != error.size() - 1) {
+  if (!error.starts_with(prefix) || error.find('\n') != error.size() - 1) {
     return testing::AssertionFailure() << "not one \"piecewise: \" line";
   }
   return testing::AssertionSuccess();
@@ -254,7 +254,7 @@ TEST(Robustness, FirstLinesOfEveryLength) {
   constexpr std::size_t longest_line = 100000;
   generator random;
   std::vector<std::size_t> lengths;
-  for (std::size_t length = 0; length <= 2 * month_length + 2; ++length) {
+  for (std::size_t length = 0; length <= (2 * month_length) + 2; ++length) {
     lengths.push_back(length);
   }
   for (std::size_t n = 0; n < inputs_per_kind / 4; ++n) {

@@ -1,11 +1,12 @@
 # WebAssembly for WASI (wasm32-wasi), built by Debian's clang with Debian's
-# wasi-libc, libc++-14-dev-wasm32, libc++abi-14-dev-wasm32 and
-# libclang-rt-14-dev-wasm32, and run by Node.js's WASI through the
-# project's runner, web/piecewise-wasi.mjs.
+# wasi-libc and its wasm32 libc++, libc++abi and compiler runtime (their
+# packages, named by the release, are in .ci/packages), and run by
+# Node.js's WASI through the project's runner, web/piecewise-wasi.mjs.
 set(CMAKE_SYSTEM_NAME WASI)
 set(CMAKE_SYSTEM_PROCESSOR wasm32)
 # The platform's own file, Platform/WASI.cmake, beside this one.
 list(APPEND CMAKE_MODULE_PATH ${CMAKE_CURRENT_LIST_DIR})
+set(CMAKE_USER_MAKE_RULES_OVERRIDE ${CMAKE_CURRENT_LIST_DIR}/Platform/WASI.cmake)
 
 set(triplet wasm32-wasi)
 set(CMAKE_C_COMPILER clang)
