@@ -4,7 +4,8 @@
 # that rpmbuild makes from it, the Debian source package and its .deb (see
 # debian.cmake), and SHA256SUMS over them all.
 # Usage: cmake -D SOURCE=... -D BUILD=... -D DIST=... -D VERSION=...
-#              -D EPOCH=... -D PRESETS=windows;... -D RELEASE=... -D MIRROR=...
+#              -D EPOCH=... -D PRESETS=windows;... -D DEBIAN_PACKAGE=ON|OFF
+#              -D RELEASE=... -D MIRROR=...
 #              -D BUILD_CHROOT=... -D BASE_CHROOT=... -P dist.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -126,7 +127,9 @@ release_tarball(${TARBALL} ${SOURCE} ${files})
 # The RPMs, made by rpmbuild from that tarball.
 include(${CMAKE_CURRENT_LIST_DIR}/rpm.cmake)
 
-include(${CMAKE_CURRENT_LIST_DIR}/debian.cmake)
+if(DEBIAN_PACKAGE)
+  include(${CMAKE_CURRENT_LIST_DIR}/debian.cmake)
+endif()
 
 # In the format sha256sum -c reads.
 file(GLOB artifacts RELATIVE ${DIST} ${DIST}/piecewise*)

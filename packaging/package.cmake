@@ -82,6 +82,14 @@ if(PIECEWISE_DIST)
   file(STRINGS /etc/os-release release REGEX "^VERSION_CODENAME=")
   string(REGEX REPLACE "^VERSION_CODENAME=" "" release "${release}")
   set(PIECEWISE_DEBIAN_RELEASE ${release} CACHE STRING "The Debian release the .deb is built for")
+  # The source package follows the policy of the releases it is made for;
+  # elsewhere (Debian unstable, another distribution) the release has none.
+  set(debian_package OFF)
+  if(PIECEWISE_DEBIAN_RELEASE MATCHES "^(bookworm|trixie)$")
+    set(debian_package ON)
+  else()
+    message(STATUS "No Debian source package: it is made on Debian 12 and 13 alone")
+  endif()
   set(cache $ENV{XDG_CACHE_HOME})
   if(NOT cache)
     set(cache $ENV{HOME}/.cache)
@@ -93,8 +101,10 @@ if(PIECEWISE_DIST)
   set(debian_build_chroot ${PIECEWISE_DEBIAN_CHROOTS}/${PIECEWISE_DEBIAN_RELEASE}-buildd.tar)
   # Debian 12's piuparts reads a gzip'd tarball alone.
   set(debian_base_chroot ${PIECEWISE_DEBIAN_CHROOTS}/${PIECEWISE_DEBIAN_RELEASE}-minbase.tar.gz)
-  require_tools(dpkg-source:dpkg-dev sbuild:sbuild mmdebstrap:mmdebstrap newuidmap:uidmap
-                ip:iproute2)
+  if(debian_package)
+    require_tools(dpkg-source:dpkg-dev sbuild:sbuild mmdebstrap:mmdebstrap newuidmap:uidmap
+                  ip:iproute2)
+  endif()
   if(windows IN_LIST dist_presets)
     require_tools(x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix mandoc:mandoc)
   endif()
@@ -108,7 +118,8 @@ if(PIECEWISE_DIST)
     COMMAND ${CMAKE_COMMAND} -D SOURCE=${PROJECT_SOURCE_DIR} -D BUILD=${PROJECT_BINARY_DIR}
             -D DIST=${PIECEWISE_DIST_DIRECTORY} -D VERSION=${PROJECT_VERSION}
             -D EPOCH=${PIECEWISE_SOURCE_DATE_EPOCH} -DPRESETS=${presets_argument}
-            -D RPM_CHECK=${PIECEWISE_DIST_RPM_CHECK} -D RELEASE=${PIECEWISE_DEBIAN_RELEASE}
+            -D RPM_CHECK=${PIECEWISE_DIST_RPM_CHECK} -D DEBIAN_PACKAGE=${debian_package}
+            -D RELEASE=${PIECEWISE_DEBIAN_RELEASE}
             -D MIRROR=${PIECEWISE_DEBIAN_MIRROR} -D BUILD_CHROOT=${debian_build_chroot}
             -D BASE_CHROOT=${debian_base_chroot} -P
             ${CMAKE_CURRENT_LIST_DIR}/dist.cmake
