@@ -1,11 +1,15 @@
-// The picture's samples, made apart from the page: the compiled program,
-// run for each b of the picture's range and the day asked for.
+// One of the picture's workers: given the compiled program once, it runs
+// it for each b it is sent and the day asked for, apart from the page.
 
 import { sample } from './picture.js';
 import { runnerOf } from './program.js';
 
+let run = null;
 self.addEventListener('message', ({ data }) => {
-  const started = performance.now();
-  const samples = sample(runnerOf(data.module), data.m);
-  self.postMessage({ request: data.request, samples, milliseconds: performance.now() - started });
+  if (data.program) {
+    run = runnerOf(data.program);
+    self.postMessage({ ready: true });
+    return;
+  }
+  self.postMessage({ job: data.job, samples: sample(run, data.m, data.bs) });
 });
