@@ -3,7 +3,7 @@
 // Loaded by boot.js, which has made sure that it can run here.
 
 import { addressOf, inputOf, longestAddress } from './address.js';
-import { draw, range, reportValues, sampledBs } from './picture.js';
+import { draw, numberOf, range, reportValues, sampledBs } from './picture.js';
 import { poolOf } from './pool.js';
 import { compileProgram, runnerOf } from './program.js';
 
@@ -105,6 +105,11 @@ async function makePicture() {
     const samples = drawn?.m === values.m ? drawn.samples : await pool.sampleAll(values.m, sampledBs());
     const milliseconds = drawn?.m === values.m ? drawn.milliseconds : performance.now() - started;
     if (wanted === values) {
+      // The reading starts at the typed point, when the picture has it.
+      const at = Math.round((numberOf(values.b) - range.low) / range.step);
+      if (at >= 0 && at < samples.length) {
+        sampleAt.value = String(at);
+      }
       drawn = { values, m: values.m, samples, milliseconds };
       render();
     }

@@ -106,6 +106,8 @@ const characterWidth = 0.62 * font;
 const gap = 28;
 const plotHeight = 150;
 const stripHeight = 26;
+// How far below its axis the name b is set, below the ticks' labels.
+const bNameBelow = 2 * font + 14;
 
 const caseOf = (m, b) => cases.findIndex((c) => c.applies(m) && c.low < b && b < c.high);
 
@@ -147,35 +149,37 @@ export function draw(svg, width, m, samples, point) {
 
   // The strip: where each case applies, where y is 0, where it is a NaN.
   {
+    const panel = element('g', { class: 'panel' });
+    svg.append(panel);
     const left = 12;
     const x = (b) => left + ((b - range.low) / (range.high - range.low)) * (width - left - right);
-    svg.append(element('text', { class: 'heading', x: left, y: top + font },
+    panel.append(element('text', { class: 'heading', x: left, y: top + font },
       `0 ≤ b ≤ 40: the cases, and y = 0 elsewhere`));
     // A row for the typed point's value, when it is drawn here, between
     // the heading and the cases' numbers.
     const valueRow = top + font + 22;
-    const stripTop = top + font + 44;
+    const stripTop = top + font + 50;
     const middle = stripTop + stripHeight / 2;
     for (const [i, c] of cases.entries()) {
       if (!c.applies(m)) {
         continue;
       }
-      svg.append(element('rect', {
+      panel.append(element('rect', {
         class: 'interval', 'data-low': c.low, 'data-high': c.high,
         x: x(c.low), y: stripTop, width: x(c.high) - x(c.low), height: stripHeight,
       }));
-      svg.append(element('text', { class: 'case-number', x: (x(c.low) + x(c.high)) / 2, y: stripTop - 8 },
+      panel.append(element('text', { class: 'case-number', x: (x(c.low) + x(c.high)) / 2, y: stripTop - 8 },
         String(i + 1)));
     }
     for (const run of runsOf(numbers, (s) => s.yValue === 0 && caseOf(m, s.bValue) < 0)) {
-      svg.append(element('path', {
+      panel.append(element('path', {
         class: 'zero', d: `M${x(run[0].bValue)},${middle}H${x(run[run.length - 1].bValue)}`,
       }));
     }
     for (const run of runsOf(numbers, (s) => !Number.isFinite(s.yValue))) {
       const from = x(run[0].bValue) - 2;
       const to = x(run[run.length - 1].bValue) + 2;
-      svg.append(element('rect', {
+      panel.append(element('rect', {
         class: 'nan', x: from, y: middle - 4, width: to - from, height: 8,
       }));
     }
@@ -185,15 +189,15 @@ export function draw(svg, width, m, samples, point) {
       }
     }
     const axisY = stripTop + stripHeight + 6;
-    svg.append(element('line', { class: 'axis', x1: left, x2: width - right, y1: axisY, y2: axisY }));
+    panel.append(element('line', { class: 'axis', x1: left, x2: width - right, y1: axisY, y2: axisY }));
     for (const b of [0, 10, 20, 30, 40]) {
-      svg.append(element('text', { class: 'tick', x: x(b), y: axisY + font + 4 }, String(b)));
+      panel.append(element('text', { class: 'tick', x: x(b), y: axisY + font + 8 }, String(b)));
     }
-    svg.append(element('text', { class: 'axis-name', x: width - right, y: axisY + 2 * font + 10 }, 'b'));
+    panel.append(element('text', { class: 'axis-name', x: width - right, y: axisY + bNameBelow }, 'b'));
     if (pointShown && pointCase < 0) {
-      drawPoint(svg, x(pointB), middle, point, { left, right: width - right }, valueRow);
+      drawPoint(panel, x(pointB), middle, point, { left, right: width - right }, valueRow);
     }
-    top = axisY + 2 * font + 10 + gap;
+    top = axisY + bNameBelow + gap;
   }
 
   // A panel for each case that applies: its curve at its own scale.
@@ -201,51 +205,53 @@ export function draw(svg, width, m, samples, point) {
     if (!c.applies(m)) {
       continue;
     }
+    const panel = element('g', { class: 'panel', 'data-case': i + 1 });
+    svg.append(panel);
     const inside = numbers.filter((s) => c.low < s.bValue && s.bValue < c.high);
     const finite = inside.filter((s) => Number.isFinite(s.yValue)).map((s) => s.yValue);
     if (pointShown && pointCase === i) {
       finite.push(pointY);
     }
-    svg.append(element('text', { class: 'heading', x: 12, y: top + font },
+    panel.append(element('text', { class: 'heading', x: 12, y: top + font },
       `Case ${i + 1}: ${c.low} < b < ${c.high}, y = ${c.formula}`));
-    const plotTop = top + font + 30;
+    const plotTop = top + font + 36;
     const yTicks = finite.length > 0 ? ticksOf(Math.min(...finite), Math.max(...finite)) : null;
     const widest = yTicks ? Math.max(...yTicks.labels.map((l) => l.length)) : 1;
     const left = 12 + Math.ceil(widest * characterWidth) + 8;
     const bTicks = ticksOf(c.low, c.high);
     const x = (b) => left + ((b - c.low) / (c.high - c.low)) * (width - left - right);
     const axisY = plotTop + plotHeight;
-    svg.append(element('line', { class: 'axis', x1: left, x2: width - right, y1: axisY, y2: axisY }));
-    svg.append(element('line', { class: 'axis', x1: left, x2: left, y1: plotTop, y2: axisY }));
+    panel.append(element('line', { class: 'axis', x1: left, x2: width - right, y1: axisY, y2: axisY }));
+    panel.append(element('line', { class: 'axis', x1: left, x2: left, y1: plotTop, y2: axisY }));
     for (const [k, b] of bTicks.values.entries()) {
       if (b >= c.low && b <= c.high) {
-        svg.append(element('text', { class: 'tick', x: x(b), y: axisY + font + 4 }, bTicks.labels[k]));
+        panel.append(element('text', { class: 'tick', x: x(b), y: axisY + font + 8 }, bTicks.labels[k]));
       }
     }
-    svg.append(element('text', { class: 'axis-name', x: width - right, y: axisY + 2 * font + 10 }, 'b'));
-    svg.append(element('text', { class: 'axis-name y-name', x: left - 8, y: plotTop - 12 }, 'y'));
+    panel.append(element('text', { class: 'axis-name', x: width - right, y: axisY + bNameBelow }, 'b'));
+    panel.append(element('text', { class: 'axis-name y-name', x: left - 8, y: plotTop - 16 }, 'y'));
     if (yTicks === null) {
-      svg.append(element('text', { class: 'note', x: (left + width - right) / 2, y: plotTop + plotHeight / 2 },
+      panel.append(element('text', { class: 'note', x: (left + width - right) / 2, y: plotTop + plotHeight / 2 },
         'y is a NaN for every b here'));
       for (const s of inside) {
         places[s.index] = { x: x(s.bValue), y: plotTop + plotHeight / 2 };
       }
-      top = axisY + 2 * font + 10 + gap;
+      top = axisY + bNameBelow + gap;
       continue;
     }
     const low = yTicks.values[0];
     const high = yTicks.values[yTicks.values.length - 1];
     const y = (v) => plotTop + ((high - v) / (high - low)) * plotHeight;
     for (const [k, v] of yTicks.values.entries()) {
-      svg.append(element('line', { class: 'grid', x1: left, x2: width - right, y1: y(v), y2: y(v) }));
-      svg.append(element('text', { class: 'tick y-tick', x: left - 6, y: y(v) + font / 3 }, yTicks.labels[k]));
+      panel.append(element('line', { class: 'grid', x1: left, x2: width - right, y1: y(v), y2: y(v) }));
+      panel.append(element('text', { class: 'tick y-tick', x: left - 6, y: y(v) + font / 3 }, yTicks.labels[k]));
     }
     for (const run of runsOf(inside, (s) => Number.isFinite(s.yValue))) {
       const d = run.map((s, k) => `${k === 0 ? 'M' : 'L'}${x(s.bValue).toFixed(2)},${y(s.yValue).toFixed(2)}`);
       if (run.length === 1) {
         d.push(`h0.01`);
       }
-      svg.append(element('path', {
+      panel.append(element('path', {
         class: 'curve', 'data-case': i + 1, d: d.join(''),
         'data-from': run[0].b, 'data-to': run[run.length - 1].b,
       }));
@@ -253,17 +259,17 @@ export function draw(svg, width, m, samples, point) {
     for (const run of runsOf(inside, (s) => !Number.isFinite(s.yValue))) {
       const from = x(run[0].bValue) - 2;
       const to = x(run[run.length - 1].bValue) + 2;
-      svg.append(element('rect', { class: 'nan', x: from, y: axisY - 8, width: to - from, height: 8 }));
+      panel.append(element('rect', { class: 'nan', x: from, y: axisY - 8, width: to - from, height: 8 }));
     }
     for (const s of inside) {
       places[s.index] = { x: x(s.bValue), y: Number.isFinite(s.yValue) ? y(s.yValue) : axisY - 4 };
     }
     if (pointShown && pointCase === i) {
       const above = y(pointY) - 10 - font >= plotTop;
-      drawPoint(svg, x(pointB), y(pointY), point, { left, right: width - right },
+      drawPoint(panel, x(pointB), y(pointY), point, { left, right: width - right },
         above ? y(pointY) - 10 : y(pointY) + 10 + font);
     }
-    top = axisY + 2 * font + 10 + gap;
+    top = axisY + bNameBelow + gap;
   }
   const height = Math.ceil(top - gap + 4);
   svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
@@ -274,10 +280,10 @@ export function draw(svg, width, m, samples, point) {
 
 // The typed point, and its value on the row at y, beside the point and
 // kept between the plot's left and right.
-function drawPoint(svg, cx, cy, point, plot, y) {
-  svg.append(element('circle', { id: 'point', r: 5, cx, cy, 'data-b': point.b, 'data-y': point.y }));
+function drawPoint(parent, cx, cy, point, plot, y) {
+  parent.append(element('circle', { id: 'point', r: 5, cx, cy, 'data-b': point.b, 'data-y': point.y }));
   const text = `(${point.b}, ${point.y})`;
   const textWidth = text.length * characterWidth;
   const x = Math.min(Math.max(cx - textWidth / 2, plot.left), plot.right - textWidth);
-  svg.append(element('text', { class: 'point-value', x: Math.max(x, plot.left), y }, text));
+  parent.append(element('text', { class: 'point-value', x: Math.max(x, plot.left), y }, text));
 }
