@@ -17,12 +17,16 @@
   }
 
   if (location.protocol === 'file:') {
-    fail(`This page is opened as a file, and a browser lets no such page load its program. ${serve}`);
+    fail(
+      `This page is opened as a file, and a browser lets no such page load its program. ${serve}`,
+    );
     return;
   }
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.compileStreaming !== 'function') {
-    fail('This browser cannot run WebAssembly, or has it turned off: use a current Firefox, ' +
-      'Chromium or Safari, with WebAssembly on.');
+    fail(
+      'This browser cannot run WebAssembly, or has it turned off: use a current Firefox, ' +
+        'Chromium or Safari, with WebAssembly on.',
+    );
     return;
   }
   const script = document.createElement('script');

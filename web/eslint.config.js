@@ -11,5 +11,8 @@ export default [
   // boot.js is a classic script, so that it runs where a module cannot.
   { files: ['boot.js'], languageOptions: { sourceType: 'script' } },
   { files: ['sampler.js'], languageOptions: { globals: globals.worker } },
-  { files: ['piecewise-wasi.mjs', 'tests/**', 'eslint.config.js'], languageOptions: { globals: globals.node } },
+  {
+    files: ['piecewise-wasi.mjs', 'tests/**', 'eslint.config.js'],
+    languageOptions: { globals: globals.node },
+  },
 ];

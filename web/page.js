@@ -102,7 +102,8 @@ async function makePicture() {
     // The time of the runs alone, the workers' start apart.
     await pool.ready;
     const started = performance.now();
-    const samples = drawn?.m === values.m ? drawn.samples : await pool.sampleAll(values.m, sampledBs());
+    const samples =
+      drawn?.m === values.m ? drawn.samples : await pool.sampleAll(values.m, sampledBs());
     const milliseconds = drawn?.m === values.m ? drawn.milliseconds : performance.now() - started;
     if (wanted === values) {
       // The reading starts at the typed point, when the picture has it.
@@ -262,8 +263,10 @@ try {
   }
   document.body.dataset.loaded = 'true';
 } catch (error) {
-  fail(`The program, piecewise.wasm, could not be loaded: ${error.message}. ` +
-    'Serve the page\'s whole folder, with piecewise.wasm beside index.html and given the type ' +
-    'application/wasm (python3 -m http.server in the folder does both), then reload.');
+  fail(
+    `The program, piecewise.wasm, could not be loaded: ${error.message}. ` +
+      "Serve the page's whole folder, with piecewise.wasm beside index.html and given the type " +
+      'application/wasm (python3 -m http.server in the folder does both), then reload.',
+  );
   document.body.dataset.loaded = 'failed';
 }

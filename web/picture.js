@@ -106,10 +106,23 @@ const characterWidth = 0.62 * font;
 const gap = 28;
 const plotHeight = 150;
 const stripHeight = 26;
-// How far below its axis the name b is set, below the ticks' labels.
-const bNameBelow = 2 * font + 14;
+// How far below its axis the labels of b's ticks are set, and below them
+// its name: apart enough for the lowest label of y, in every browser.
+const tickBelow = font + 14;
+const bNameBelow = 2 * font + 24;
 
 const caseOf = (m, b) => cases.findIndex((c) => c.applies(m) && c.low < b && b < c.high);
+
+// A panel's heading, a line for each text, so that each fits a phone;
+// returns where the line after the heading's last is.
+function heading(panel, top, lines) {
+  for (const [k, line] of lines.entries()) {
+    panel.append(
+      element('text', { class: 'heading', x: 12, y: top + font + k * (font + 6) }, line),
+    );
+  }
+  return top + (lines.length - 1) * (font + 6);
+}
 
 // The runs of consecutive samples for which keep holds.
 function runsOf(samples, keep) {
@@ -135,7 +148,10 @@ function runsOf(samples, keep) {
 // page to read them off, and whether the point is drawn.
 export function draw(svg, width, m, samples, point) {
   const numbers = samples.map((s, index) => ({
-    ...s, index, bValue: numberOf(s.b), yValue: numberOf(s.y),
+    ...s,
+    index,
+    bValue: numberOf(s.b),
+    yValue: numberOf(s.y),
   }));
   const pointB = numberOf(point.b);
   const pointY = numberOf(point.y);
@@ -153,8 +169,7 @@ export function draw(svg, width, m, samples, point) {
     svg.append(panel);
     const left = 12;
     const x = (b) => left + ((b - range.low) / (range.high - range.low)) * (width - left - right);
-    panel.append(element('text', { class: 'heading', x: left, y: top + font },
-      `0 ≤ b ≤ 40: the cases, and y = 0 elsewhere`));
+    top = heading(panel, top, ['The cases for 0 ≤ b ≤ 40', 'and y = 0 elsewhere']);
     // A row for the typed point's value, when it is drawn here, between
     // the heading and the cases' numbers.
     const valueRow = top + font + 22;
@@ -164,24 +179,45 @@ export function draw(svg, width, m, samples, point) {
       if (!c.applies(m)) {
         continue;
       }
-      panel.append(element('rect', {
-        class: 'interval', 'data-low': c.low, 'data-high': c.high,
-        x: x(c.low), y: stripTop, width: x(c.high) - x(c.low), height: stripHeight,
-      }));
-      panel.append(element('text', { class: 'case-number', x: (x(c.low) + x(c.high)) / 2, y: stripTop - 8 },
-        String(i + 1)));
+      panel.append(
+        element('rect', {
+          class: 'interval',
+          'data-low': c.low,
+          'data-high': c.high,
+          x: x(c.low),
+          y: stripTop,
+          width: x(c.high) - x(c.low),
+          height: stripHeight,
+        }),
+      );
+      panel.append(
+        element(
+          'text',
+          { class: 'case-number', x: (x(c.low) + x(c.high)) / 2, y: stripTop - 8 },
+          String(i + 1),
+        ),
+      );
     }
     for (const run of runsOf(numbers, (s) => s.yValue === 0 && caseOf(m, s.bValue) < 0)) {
-      panel.append(element('path', {
-        class: 'zero', d: `M${x(run[0].bValue)},${middle}H${x(run[run.length - 1].bValue)}`,
-      }));
+      panel.append(
+        element('path', {
+          class: 'zero',
+          d: `M${x(run[0].bValue)},${middle}H${x(run[run.length - 1].bValue)}`,
+        }),
+      );
     }
     for (const run of runsOf(numbers, (s) => !Number.isFinite(s.yValue))) {
       const from = x(run[0].bValue) - 2;
       const to = x(run[run.length - 1].bValue) + 2;
-      panel.append(element('rect', {
-        class: 'nan', x: from, y: middle - 4, width: to - from, height: 8,
-      }));
+      panel.append(
+        element('rect', {
+          class: 'nan',
+          x: from,
+          y: middle - 4,
+          width: to - from,
+          height: 8,
+        }),
+      );
     }
     for (const s of numbers) {
       if (caseOf(m, s.bValue) < 0) {
@@ -189,11 +225,15 @@ export function draw(svg, width, m, samples, point) {
       }
     }
     const axisY = stripTop + stripHeight + 6;
-    panel.append(element('line', { class: 'axis', x1: left, x2: width - right, y1: axisY, y2: axisY }));
+    panel.append(
+      element('line', { class: 'axis', x1: left, x2: width - right, y1: axisY, y2: axisY }),
+    );
     for (const b of [0, 10, 20, 30, 40]) {
-      panel.append(element('text', { class: 'tick', x: x(b), y: axisY + font + 8 }, String(b)));
+      panel.append(element('text', { class: 'tick', x: x(b), y: axisY + tickBelow }, String(b)));
     }
-    panel.append(element('text', { class: 'axis-name', x: width - right, y: axisY + bNameBelow }, 'b'));
+    panel.append(
+      element('text', { class: 'axis-name', x: width - right, y: axisY + bNameBelow }, 'b'),
+    );
     if (pointShown && pointCase < 0) {
       drawPoint(panel, x(pointB), middle, point, { left, right: width - right }, valueRow);
     }
@@ -212,8 +252,7 @@ export function draw(svg, width, m, samples, point) {
     if (pointShown && pointCase === i) {
       finite.push(pointY);
     }
-    panel.append(element('text', { class: 'heading', x: 12, y: top + font },
-      `Case ${i + 1}: ${c.low} < b < ${c.high}, y = ${c.formula}`));
+    top = heading(panel, top, [`Case ${i + 1}: ${c.low} < b < ${c.high}`, `y = ${c.formula}`]);
     const plotTop = top + font + 36;
     const yTicks = finite.length > 0 ? ticksOf(Math.min(...finite), Math.max(...finite)) : null;
     const widest = yTicks ? Math.max(...yTicks.labels.map((l) => l.length)) : 1;
@@ -221,18 +260,29 @@ export function draw(svg, width, m, samples, point) {
     const bTicks = ticksOf(c.low, c.high);
     const x = (b) => left + ((b - c.low) / (c.high - c.low)) * (width - left - right);
     const axisY = plotTop + plotHeight;
-    panel.append(element('line', { class: 'axis', x1: left, x2: width - right, y1: axisY, y2: axisY }));
+    panel.append(
+      element('line', { class: 'axis', x1: left, x2: width - right, y1: axisY, y2: axisY }),
+    );
     panel.append(element('line', { class: 'axis', x1: left, x2: left, y1: plotTop, y2: axisY }));
     for (const [k, b] of bTicks.values.entries()) {
       if (b >= c.low && b <= c.high) {
-        panel.append(element('text', { class: 'tick', x: x(b), y: axisY + font + 8 }, bTicks.labels[k]));
+        panel.append(
+          element('text', { class: 'tick', x: x(b), y: axisY + tickBelow }, bTicks.labels[k]),
+        );
       }
     }
-    panel.append(element('text', { class: 'axis-name', x: width - right, y: axisY + bNameBelow }, 'b'));
+    panel.append(
+      element('text', { class: 'axis-name', x: width - right, y: axisY + bNameBelow }, 'b'),
+    );
     panel.append(element('text', { class: 'axis-name y-name', x: left - 8, y: plotTop - 16 }, 'y'));
     if (yTicks === null) {
-      panel.append(element('text', { class: 'note', x: (left + width - right) / 2, y: plotTop + plotHeight / 2 },
-        'y is a NaN for every b here'));
+      panel.append(
+        element(
+          'text',
+          { class: 'note', x: (left + width - right) / 2, y: plotTop + plotHeight / 2 },
+          'y is a NaN for every b here',
+        ),
+      );
       for (const s of inside) {
         places[s.index] = { x: x(s.bValue), y: plotTop + plotHeight / 2 };
       }
@@ -243,31 +293,54 @@ export function draw(svg, width, m, samples, point) {
     const high = yTicks.values[yTicks.values.length - 1];
     const y = (v) => plotTop + ((high - v) / (high - low)) * plotHeight;
     for (const [k, v] of yTicks.values.entries()) {
-      panel.append(element('line', { class: 'grid', x1: left, x2: width - right, y1: y(v), y2: y(v) }));
-      panel.append(element('text', { class: 'tick y-tick', x: left - 6, y: y(v) + font / 3 }, yTicks.labels[k]));
+      panel.append(
+        element('line', { class: 'grid', x1: left, x2: width - right, y1: y(v), y2: y(v) }),
+      );
+      panel.append(
+        element(
+          'text',
+          { class: 'tick y-tick', x: left - 6, y: y(v) + font / 3 },
+          yTicks.labels[k],
+        ),
+      );
     }
     for (const run of runsOf(inside, (s) => Number.isFinite(s.yValue))) {
-      const d = run.map((s, k) => `${k === 0 ? 'M' : 'L'}${x(s.bValue).toFixed(2)},${y(s.yValue).toFixed(2)}`);
+      const d = run.map(
+        (s, k) => `${k === 0 ? 'M' : 'L'}${x(s.bValue).toFixed(2)},${y(s.yValue).toFixed(2)}`,
+      );
       if (run.length === 1) {
         d.push(`h0.01`);
       }
-      panel.append(element('path', {
-        class: 'curve', 'data-case': i + 1, d: d.join(''),
-        'data-from': run[0].b, 'data-to': run[run.length - 1].b,
-      }));
+      panel.append(
+        element('path', {
+          class: 'curve',
+          'data-case': i + 1,
+          d: d.join(''),
+          'data-from': run[0].b,
+          'data-to': run[run.length - 1].b,
+        }),
+      );
     }
     for (const run of runsOf(inside, (s) => !Number.isFinite(s.yValue))) {
       const from = x(run[0].bValue) - 2;
       const to = x(run[run.length - 1].bValue) + 2;
-      panel.append(element('rect', { class: 'nan', x: from, y: axisY - 8, width: to - from, height: 8 }));
+      panel.append(
+        element('rect', { class: 'nan', x: from, y: axisY - 8, width: to - from, height: 8 }),
+      );
     }
     for (const s of inside) {
       places[s.index] = { x: x(s.bValue), y: Number.isFinite(s.yValue) ? y(s.yValue) : axisY - 4 };
     }
     if (pointShown && pointCase === i) {
       const above = y(pointY) - 10 - font >= plotTop;
-      drawPoint(panel, x(pointB), y(pointY), point, { left, right: width - right },
-        above ? y(pointY) - 10 : y(pointY) + 10 + font);
+      drawPoint(
+        panel,
+        x(pointB),
+        y(pointY),
+        point,
+        { left, right: width - right },
+        above ? y(pointY) - 10 : y(pointY) + 10 + font,
+      );
     }
     top = axisY + bNameBelow + gap;
   }
@@ -279,11 +352,16 @@ export function draw(svg, width, m, samples, point) {
 }
 
 // The typed point, and its value on the row at y, beside the point and
-// kept between the plot's left and right.
+// kept between the plot's left and right, as wide as it is drawn.
 function drawPoint(parent, cx, cy, point, plot, y) {
-  parent.append(element('circle', { id: 'point', r: 5, cx, cy, 'data-b': point.b, 'data-y': point.y }));
-  const text = `(${point.b}, ${point.y})`;
-  const textWidth = text.length * characterWidth;
-  const x = Math.min(Math.max(cx - textWidth / 2, plot.left), plot.right - textWidth);
-  parent.append(element('text', { class: 'point-value', x: Math.max(x, plot.left), y }, text));
+  parent.append(
+    element('circle', { id: 'point', r: 5, cx, cy, 'data-b': point.b, 'data-y': point.y }),
+  );
+  const value = element('text', { class: 'point-value', y }, `(${point.b}, ${point.y})`);
+  parent.append(value);
+  const textWidth = value.getComputedTextLength();
+  value.setAttribute(
+    'x',
+    String(Math.max(Math.min(cx - textWidth / 2, plot.right - textWidth), plot.left)),
+  );
 }

@@ -12,15 +12,17 @@ export function poolOf(program, onFailure) {
       event.preventDefault();
       onFailure(event.message || 'a worker of the picture could not start');
     });
-    started.push(new Promise((resolve) => {
-      const listener = ({ data }) => {
-        if (data.ready) {
-          worker.removeEventListener('message', listener);
-          resolve();
-        }
-      };
-      worker.addEventListener('message', listener);
-    }));
+    started.push(
+      new Promise((resolve) => {
+        const listener = ({ data }) => {
+          if (data.ready) {
+            worker.removeEventListener('message', listener);
+            resolve();
+          }
+        };
+        worker.addEventListener('message', listener);
+      }),
+    );
     worker.postMessage({ program });
     return worker;
   });
@@ -31,16 +33,21 @@ export function poolOf(program, onFailure) {
   const sampleAll = (m, bs) => {
     const job = ++jobs;
     const part = Math.ceil(bs.length / size);
-    return Promise.all(workers.map((worker, i) => new Promise((resolve) => {
-      const listener = ({ data }) => {
-        if (data.job === job) {
-          worker.removeEventListener('message', listener);
-          resolve(data.samples);
-        }
-      };
-      worker.addEventListener('message', listener);
-      worker.postMessage({ job, m, bs: bs.slice(i * part, (i + 1) * part) });
-    }))).then((parts) => parts.flat());
+    return Promise.all(
+      workers.map(
+        (worker, i) =>
+          new Promise((resolve) => {
+            const listener = ({ data }) => {
+              if (data.job === job) {
+                worker.removeEventListener('message', listener);
+                resolve(data.samples);
+              }
+            };
+            worker.addEventListener('message', listener);
+            worker.postMessage({ job, m, bs: bs.slice(i * part, (i + 1) * part) });
+          }),
+      ),
+    ).then((parts) => parts.flat());
   };
   return { ready, sampleAll };
 }

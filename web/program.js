@@ -55,7 +55,8 @@ export function importingMemory(bytes) {
   }
   const limits = bytes.subarray(memories.body + 1, memories.end);
   const initial = readUnsigned(limits, 1).value;
-  const maximum = limits[0] === 1 ? readUnsigned(limits, readUnsigned(limits, 1).at).value : undefined;
+  const maximum =
+    limits[0] === 1 ? readUnsigned(limits, readUnsigned(limits, 1).at).value : undefined;
   const name = (text) => [text.length, ...new TextEncoder().encode(text)];
   const entry = [...name('piecewise'), ...name('memory'), 2, ...limits];
   const imports = sections.find((s) => s.id === 2);
@@ -65,7 +66,9 @@ export function importingMemory(bytes) {
   } else {
     const count = readUnsigned(bytes, imports.body);
     importSection = section(2, [
-      ...unsigned(count.value + 1), ...bytes.subarray(count.at, imports.end), ...entry,
+      ...unsigned(count.value + 1),
+      ...bytes.subarray(count.at, imports.end),
+      ...entry,
     ]);
   }
   // The import section where the old one was, or else before the first
@@ -111,8 +114,9 @@ export function runnerOf({ module, memory: limits }) {
     if (limits !== null) {
       // As the program's own memory would be: its first size, all zeros.
       if (memory === null || memory.buffer.byteLength !== limits.initial * pageSize) {
-        memory = new WebAssembly.Memory(limits.maximum === undefined
-          ? { initial: limits.initial } : limits);
+        memory = new WebAssembly.Memory(
+          limits.maximum === undefined ? { initial: limits.initial } : limits,
+        );
       } else {
         new Uint8Array(memory.buffer).fill(0);
       }

@@ -191,7 +191,9 @@ test('Report: what is typed while the program loads is run once it is ready', as
   });
   t.after(() => slow.close());
   const page = await openPage(t, '', { origin: slow.origin, wait: false });
-  await page.waitForFunction(() => document.getElementById('state').textContent.startsWith('Loading'));
+  await page.waitForFunction(() =>
+    document.getElementById('state').textContent.startsWith('Loading'),
+  );
   await page.type('#input', 'Jan\n2\n30\n');
   assert.equal((await shown(page)).report, '');
   release();
@@ -261,7 +263,10 @@ test('Address: an input too long for a link is run, and said to have none', asyn
   const input = `${'é'.repeat(200000)}\n3\n30\n`;
   await fill(page, input);
   expectSame(await shown(page), native(encoder.encode(input)));
-  const link = await page.$eval('#link', (a) => ({ href: a.getAttribute('href'), text: a.textContent }));
+  const link = await page.$eval('#link', (a) => ({
+    href: a.getAttribute('href'),
+    text: a.textContent,
+  }));
   assert.deepEqual(link, {
     href: null,
     text: 'No link to this run: its input is too long for an address (400006 bytes).',
@@ -274,7 +279,9 @@ test('Address: an input too long for a link is run, and said to have none', asyn
 
 test('Address: each example link runs its input', async (t) => {
   const page = await openPage(t);
-  const examples = await page.$$eval('.examples a', (links) => links.map((a) => a.getAttribute('href')));
+  const examples = await page.$$eval('.examples a', (links) =>
+    links.map((a) => a.getAttribute('href')),
+  );
   assert.equal(examples.length, 6);
   const statuses = [];
   for (const href of examples) {
@@ -292,7 +299,9 @@ test('Address: each example link runs its input', async (t) => {
 test('Address: the copy buttons say what they copied', async (t) => {
   const page = await openPage(t, addressOf(encoder.encode('x\n7\n6\n')));
   if (browserName === 'chrome') {
-    await (await browserOf(false))
+    await (
+      await browserOf(false)
+    )
       .defaultBrowserContext()
       .overridePermissions(server.origin, ['clipboard-read', 'clipboard-sanitized-write']);
   }
@@ -303,7 +312,9 @@ test('Address: the copy buttons say what they copied', async (t) => {
     assert.equal(await page.evaluate(() => navigator.clipboard.readText()), page.url());
   }
   await page.click('#copy-report');
-  await page.waitForFunction(() => document.getElementById('copied').textContent.includes('report'));
+  await page.waitForFunction(() =>
+    document.getElementById('copied').textContent.includes('report'),
+  );
   assert.equal(await page.$eval('#copied', (p) => p.textContent), 'The report is copied.');
 });
 
@@ -324,12 +335,7 @@ async function pictureOf(page) {
         return { case: p.dataset.case, from: p.dataset.from, to: p.dataset.to, height: box.height };
       }),
       nans: svg.querySelectorAll('rect.nan').length,
-      point: point && {
-        b: point.dataset.b,
-        y: point.dataset.y,
-        x: point.getBoundingClientRect().x + 5,
-        y0: point.getBoundingClientRect().y + 5,
-      },
+      point: point && { b: point.dataset.b, y: point.dataset.y },
       pointValue: svg.querySelector('text.point-value')?.textContent ?? null,
       texts: [...svg.querySelectorAll('text')].map((text) => {
         const box = text.getBoundingClientRect();
@@ -371,10 +377,14 @@ test('Picture: a panel for each case, each curve in its own, the point on its cu
     [25, 35],
   ]);
   assert.deepEqual(picture.headings, [
-    '0 ≤ b ≤ 40: the cases, and y = 0 elsewhere',
-    'Case 1: 5 < b < 9, y = cos(m)·(b⁵/3 + m)',
-    'Case 2: 10 < b < 20, y = (m/b)^0.2',
-    'Case 3: 25 < b < 35, y = m³ + b²',
+    'The cases for 0 ≤ b ≤ 40',
+    'and y = 0 elsewhere',
+    'Case 1: 5 < b < 9',
+    'y = cos(m)·(b⁵/3 + m)',
+    'Case 2: 10 < b < 20',
+    'y = (m/b)^0.2',
+    'Case 3: 25 < b < 35',
+    'y = m³ + b²',
   ]);
   // Each from the first run inside its interval to the last, as the
   // program writes b (a float: 34.9 is 34.900002).
@@ -387,13 +397,24 @@ test('Picture: a panel for each case, each curve in its own, the point on its cu
     ],
   );
   // The middle case, near 0.9, is drawn at its own scale, not flat.
-  assert.ok(picture.curves.every((curve) => curve.height > 100), JSON.stringify(picture.curves));
+  assert.ok(
+    picture.curves.every((curve) => curve.height > 100),
+    JSON.stringify(picture.curves),
+  );
   const figures = reportFigures((await shown(page)).report);
   assert.deepEqual({ b: picture.point.b, y: picture.point.y }, figures);
   assert.equal(picture.pointValue, `(${figures.b}, ${figures.y})`);
   // On its case's curve: the reading under the point is the point's.
-  await page.mouse.move(picture.point.x, picture.point.y0);
-  assert.equal(await page.$eval('#reading', (r) => r.textContent), `b = ${figures.b}, y = ${figures.y}`);
+  const at = await page.$eval('#point', (point) => {
+    point.scrollIntoView({ block: 'center' });
+    const box = point.getBoundingClientRect();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  });
+  await page.mouse.move(at.x, at.y);
+  assert.equal(
+    await page.$eval('#reading', (r) => r.textContent),
+    `b = ${figures.b}, y = ${figures.y}`,
+  );
   const onCurve = await page.evaluate(() => {
     const point = document.getElementById('point');
     const curve = document.querySelector('path.curve[data-case="2"]');
@@ -518,7 +539,10 @@ test('Picture: timings and screenshots for a person to look at', async (t) => {
         `${name} ${scheme}: link to report ${loaded} ms, to picture ${drawn} ms; ` +
           `one run ${report} ms; the picture's runs ${picture.milliseconds} ms`,
       );
-      await page.screenshot({ path: join(directory, `${browserName}-${name}-${scheme}.png`), fullPage: true });
+      await page.screenshot({
+        path: join(directory, `${browserName}-${name}-${scheme}.png`),
+        fullPage: true,
+      });
     }
   }
   const page = await openPage(t);
@@ -529,7 +553,9 @@ test('Picture: timings and screenshots for a person to look at', async (t) => {
     await page.keyboard.type(key === '\n' ? '\n' : key);
     keys.push((await page.evaluate(() => performance.now())) - started);
   }
-  lines.push(`keystroke to report, at most ${Math.max(...keys).toFixed(1)} ms (the driver's round trip in)`);
+  lines.push(
+    `keystroke to report, at most ${Math.max(...keys).toFixed(1)} ms (the driver's round trip in)`,
+  );
   writeFileSync(join(directory, `${browserName}-timings.txt`), `${lines.join('\n')}\n`);
 });
 
@@ -548,7 +574,8 @@ test('Hostile: a month of markup in a link is shown as typed and runs nothing', 
 test('Hostile: the page runs no inline script, even one put into it', async (t) => {
   // The browser reports each refusal on the console: those are expected.
   const page = await openPage(t, '', {
-    allowed: /Content[- ]Security[- ]Policy|^Failed to load resource: the server responded with a status of 404/i,
+    allowed:
+      /Content[- ]Security[- ]Policy|^Failed to load resource: the server responded with a status of 404/i,
   });
   const blocked = await page.evaluate(async () => {
     const violations = [];
@@ -573,8 +600,9 @@ test('Hostile: nothing is fetched but the page, and nothing once it is loaded', 
   const page = await openPage(t, addressOf(encoder.encode('x\n7\n6\n')));
   await pictureOf(page);
   const loaded = page.requests.length;
+  // Firefox loads a font of its own from a data: address.
   assert.ok(
-    page.requests.every((url) => url.startsWith(server.origin)),
+    page.requests.every((url) => url.startsWith(server.origin) || url.startsWith('data:')),
     page.requests.join(),
   );
   assert.ok(!server.paths.some((path) => path.includes('input')), 'the input stays in the browser');
@@ -603,10 +631,14 @@ test('Keyboard: the input comes first, labelled, and the page fits a phone', asy
 // The contrast of two CSS colours, as WCAG 2 has it.
 function contrast(a, b) {
   const luminance = (color) => {
-    const [r, g, b] = color.match(/[\d.]+/g).slice(0, 3).map(Number).map((c) => {
-      const s = c / 255;
-      return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
-    });
+    const [r, g, b] = color
+      .match(/[\d.]+/g)
+      .slice(0, 3)
+      .map(Number)
+      .map((c) => {
+        const s = c / 255;
+        return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+      });
     return 0.2126 * r + 0.7152 * g + 0.0722 * b;
   };
   const [high, low] = [luminance(a), luminance(b)].sort((x, y) => y - x);
@@ -675,10 +707,16 @@ for (const [name, answer, message] of failures) {
       allowed: /^Failed to load resource: the server responded with a status of 404/,
     });
     await page.waitForSelector('body[data-loaded="failed"]');
-    const alert = await page.$eval('[role="alert"]', (box) => ({ hidden: box.hidden, text: box.textContent }));
+    const alert = await page.$eval('[role="alert"]', (box) => ({
+      hidden: box.hidden,
+      text: box.textContent,
+    }));
     assert.equal(alert.hidden, false);
     assert.match(alert.text, message);
-    assert.equal(await page.$eval('#state', (state) => state.textContent), 'The program could not start.');
+    assert.equal(
+      await page.$eval('#state', (state) => state.textContent),
+      'The program could not start.',
+    );
   });
 }
 
@@ -692,7 +730,10 @@ test('Failure: a browser without WebAssembly is told so', async (t) => {
 });
 
 test('Failure: opened as a file, the page says it must be served, and how', async (t) => {
-  const page = await openPage(t, '', { origin: pathToFileURL(process.env.PIECEWISE_PAGE).href, wait: false });
+  const page = await openPage(t, '', {
+    origin: pathToFileURL(process.env.PIECEWISE_PAGE).href,
+    wait: false,
+  });
   await page.waitForFunction(() => !document.getElementById('failure').hidden);
   assert.match(
     await page.$eval('#failure', (box) => box.textContent),
@@ -713,7 +754,10 @@ for (const dark of [false, true]) {
   test(`Access: axe-core finds nothing, ${dark ? 'dark' : 'light'}`, async (t) => {
     for (const [name, input] of states) {
       const suffix = input === null ? '' : addressOf(encoder.encode(input));
-      const page = await openPage(t, suffix, { dark, viewport: name === 'LongMonth' ? phone : desktop });
+      const page = await openPage(t, suffix, {
+        dark,
+        viewport: name === 'LongMonth' ? phone : desktop,
+      });
       await pictureOf(page).catch(() => null);
       await page.evaluate(axeSource);
       const violations = await page.evaluate(async () => {
@@ -741,7 +785,9 @@ test('Access: the outcome and the load are announced, the version links to the m
     outcome: 'polite',
     inside: true,
     failure: 'alert',
-    version: spawnSync(process.env.PIECEWISE_NATIVE, ['--version']).stdout.toString().split('\n')[0],
+    version: spawnSync(process.env.PIECEWISE_NATIVE, ['--version'])
+      .stdout.toString()
+      .split('\n')[0],
     manual: '../piecewise.html',
   });
 });

@@ -26,7 +26,9 @@ export function servePage(directory, answers = {}) {
     try {
       const body = await readFile(join(directory, path));
       server.bytes += body.length;
-      response.writeHead(200, { 'Content-Type': types[extname(path)] ?? 'application/octet-stream' });
+      response.writeHead(200, {
+        'Content-Type': types[extname(path)] ?? 'application/octet-stream',
+      });
       response.end(body);
     } catch {
       response.writeHead(404);
