@@ -352,13 +352,17 @@ export function draw(svg, width, m, samples, point) {
 }
 
 // The typed point, and its value on the row at y, beside the point and
-// kept between the plot's left and right, as wide as it is drawn.
+// kept between the plot's left and right, as wide as it is drawn; its y
+// alone where both do not fit.
 function drawPoint(parent, cx, cy, point, plot, y) {
   parent.append(
     element('circle', { id: 'point', r: 5, cx, cy, 'data-b': point.b, 'data-y': point.y }),
   );
   const value = element('text', { class: 'point-value', y }, `(${point.b}, ${point.y})`);
   parent.append(value);
+  if (value.getComputedTextLength() > plot.right - plot.left) {
+    value.textContent = `y = ${point.y}`;
+  }
   const textWidth = value.getComputedTextLength();
   value.setAttribute(
     'x',

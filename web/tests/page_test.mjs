@@ -45,6 +45,7 @@ function browserOf(dark) {
 }
 
 before(async () => {
+  mkdirSync(process.env.PIECEWISE_SCREENSHOTS, { recursive: true });
   server = await servePage(process.env.PIECEWISE_PAGE);
 });
 
@@ -521,7 +522,6 @@ test('Picture: the keyboard reads each run off, one b at a time', async (t) => {
 
 test('Picture: timings and screenshots for a person to look at', async (t) => {
   const directory = process.env.PIECEWISE_SCREENSHOTS;
-  mkdirSync(directory, { recursive: true });
   const lines = [];
   for (const [name, viewport, input] of [
     ['desktop', desktop, 'March\n7\n6.5\n'],
