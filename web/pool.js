@@ -1,10 +1,11 @@
 // The picture's runs, shared among workers so that they are made at once
-// on as many cores as the browser offers (at most eight), and never keep
-// the page from answering a key.
+// on as many cores as the browser offers, and never keep the page from
+// answering a key. Four are as fast as eight here, and each loads its own
+// copy of the scripts.
 
 // program is compileProgram's.
 export function poolOf(program, onFailure) {
-  const size = Math.max(1, Math.min(8, navigator.hardwareConcurrency || 2));
+  const size = Math.max(1, Math.min(4, navigator.hardwareConcurrency || 2));
   const started = [];
   const workers = Array.from({ length: size }, () => {
     const worker = new Worker('sampler.js', { type: 'module' });
