@@ -29,10 +29,14 @@ const encoder = new TextEncoder();
 const decoder = new TextDecoder('utf-8', { ignoreBOM: true });
 const bell = '\x07';
 
-function fail(text) {
-  state.textContent = 'The program could not start.';
+function alert(text) {
   failure.textContent = text;
   failure.hidden = false;
+}
+
+function fail(text) {
+  state.textContent = 'The program could not start.';
+  alert(text);
 }
 
 // The bytes of a link that the box cannot show as they are, run as given
@@ -105,15 +109,13 @@ async function makePicture() {
     const samples =
       drawn?.m === values.m ? drawn.samples : await pool.sampleAll(values.m, sampledBs());
     const milliseconds = drawn?.m === values.m ? drawn.milliseconds : performance.now() - started;
-    if (wanted === values) {
-      // The reading starts at the typed point, when the picture has it.
-      const at = Math.round((numberOf(values.b) - range.low) / range.step);
-      if (at >= 0 && at < samples.length) {
-        sampleAt.value = String(at);
-      }
-      drawn = { values, m: values.m, samples, milliseconds };
-      render();
+    // The reading starts at the typed point, when the picture has it.
+    const at = Math.round((numberOf(values.b) - range.low) / range.step);
+    if (at >= 0 && at < samples.length) {
+      sampleAt.value = String(at);
     }
+    drawn = { values, m: values.m, samples, milliseconds };
+    render();
   }
   drawing = false;
 }
@@ -192,18 +194,14 @@ function address(bytes) {
   const fragment = addressOf(bytes);
   const whole = location.pathname + fragment;
   if (location.origin.length + whole.length <= longestAddress) {
-    try {
-      history.replaceState(null, '', whole);
-      link.href = fragment;
-      link.textContent = 'A link to this run';
-      return;
-    } catch {
-      // Refused by the browser: as if too long.
-    }
+    history.replaceState(null, '', whole);
+    link.href = fragment;
+    link.textContent = 'A link to this run';
+  } else {
+    history.replaceState(null, '', location.pathname);
+    link.removeAttribute('href');
+    link.textContent = `No link to this run: its input is too long for an address (${bytes.length} bytes).`;
   }
-  history.replaceState(null, '', location.pathname);
-  link.removeAttribute('href');
-  link.textContent = `No link to this run: its input is too long for an address (${bytes.length} bytes).`;
 }
 
 // Runs the program on the bytes and shows what it wrote; the address and
@@ -235,14 +233,25 @@ async function copy(text, what) {
   }
 }
 byId('copy-link').addEventListener('click', () => {
-  void copy(link.hasAttribute('href') ? link.href : '', 'link');
+  if (link.hasAttribute('href')) {
+    void copy(link.href, 'link');
+  } else {
+    copied.textContent = 'This run has no link to copy.';
+  }
 });
 byId('copy-report').addEventListener('click', () => void copy(report.textContent, 'report'));
 
+// An example's link, or one pasted into the address bar: run at once, or
+// once the program is ready.
 window.addEventListener('hashchange', () => {
   const bytes = inputOf(location.hash);
-  if (bytes !== null && run !== null) {
-    showGiven(bytes);
+  if (bytes === null) {
+    return;
+  }
+  showGiven(bytes);
+  if (run === null) {
+    typedWhileLoading = true;
+  } else {
     show(bytes);
   }
 });
@@ -251,7 +260,7 @@ try {
   const program = await compileProgram('piecewise.wasm');
   run = runnerOf(program);
   pool = poolOf(program, (message) => {
-    fail(`The picture cannot be drawn: ${message}.`);
+    alert(`The picture cannot be drawn: ${message}. Serve the page's whole folder, then reload.`);
   });
   const version = decoder.decode(run(new Uint8Array(), ['--version']).output).split('\n')[0];
   byId('version').textContent = version;

@@ -84,8 +84,7 @@ function labelsOf(values, step) {
     return values.map((v) => v.toExponential(digits));
   }
   const decimals = Math.max(0, -Math.floor(Math.log10(step) + 1e-9));
-  // A tick at zero is 0, never -0.
-  return values.map((v) => (Math.abs(v) < step / 2 ? 0 : v).toFixed(decimals));
+  return values.map((v) => v.toFixed(decimals));
 }
 
 function element(name, attributes = {}, text = null) {
@@ -308,9 +307,6 @@ export function draw(svg, width, m, samples, point) {
       const d = run.map(
         (s, k) => `${k === 0 ? 'M' : 'L'}${x(s.bValue).toFixed(2)},${y(s.yValue).toFixed(2)}`,
       );
-      if (run.length === 1) {
-        d.push(`h0.01`);
-      }
       panel.append(
         element('path', {
           class: 'curve',
@@ -321,15 +317,8 @@ export function draw(svg, width, m, samples, point) {
         }),
       );
     }
-    for (const run of runsOf(inside, (s) => !Number.isFinite(s.yValue))) {
-      const from = x(run[0].bValue) - 2;
-      const to = x(run[run.length - 1].bValue) + 2;
-      panel.append(
-        element('rect', { class: 'nan', x: from, y: axisY - 8, width: to - from, height: 8 }),
-      );
-    }
     for (const s of inside) {
-      places[s.index] = { x: x(s.bValue), y: Number.isFinite(s.yValue) ? y(s.yValue) : axisY - 4 };
+      places[s.index] = { x: x(s.bValue), y: y(s.yValue) };
     }
     if (pointShown && pointCase === i) {
       const above = y(pointY) - 10 - font >= plotTop;

@@ -203,6 +203,26 @@ test('Report: what is typed while the program loads is run once it is ready', as
   assert.match(await page.$eval('#state', (state) => state.textContent), /^Ready: piecewise \d/);
 });
 
+test('Report: an example followed while the program loads is run once it is ready', async (t) => {
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  const slow = await servePage(process.env.PIECEWISE_PAGE, {
+    '/piecewise.wasm': async (response) => {
+      await held;
+      response.writeHead(200, { 'Content-Type': 'application/wasm' });
+      response.end(readFileSync(join(process.env.PIECEWISE_PAGE, 'piecewise.wasm')));
+    },
+  });
+  t.after(() => slow.close());
+  const page = await openPage(t, '', { origin: slow.origin, wait: false });
+  await page.waitForSelector('.examples a');
+  await page.click('.examples a[href="#input=May%0A7%0A30%0A"]');
+  await page.waitForFunction(() => document.getElementById('input').value === 'May\n7\n30\n');
+  release();
+  await page.waitForSelector('body[data-loaded="true"]');
+  expectSame(await shown(page), native(encoder.encode('May\n7\n30\n')));
+});
+
 // Bytes in the address, some of which no one can type: a CR, bytes that
 // are not UTF-8, a NUL in the month, a + for a space.
 const addressed = [
@@ -273,6 +293,8 @@ test('Address: an input too long for a link is run, and said to have none', asyn
     text: 'No link to this run: its input is too long for an address (400006 bytes).',
   });
   assert.equal(await fragmentOf(page), '');
+  await page.click('#copy-link');
+  assert.equal(await page.$eval('#copied', (p) => p.textContent), 'This run has no link to copy.');
   await fill(page, 'x\n3\n30\n');
   assert.equal(await fragmentOf(page), addressOf(encoder.encode('x\n3\n30\n')));
   assert.equal(await page.$eval('#link', (a) => a.textContent), 'A link to this run');
@@ -454,6 +476,9 @@ test('Picture: NaNs are gaps, and a day of 10 or more has no first case', async 
   assert.match((await pictureOf(page)).caption, /is outside the picture\.$/);
   await fill(page, 'x\nabc\n');
   assert.equal((await pictureOf(page)).caption, 'No picture: the program reported no day.');
+  // A pointer over the empty picture reads nothing, and throws nothing.
+  await page.hover('#picture');
+  assert.equal(await page.$eval('#reading', (r) => r.textContent), '');
 });
 
 test('Picture: 3 to 7 round ticks on each axis, in one format', async (t) => {
@@ -669,54 +694,74 @@ test('Keyboard: the focus ring is 3:1 on the background, the bell never looks li
 });
 
 // How each failure to load is shown: in an alert, with what to do.
+const wasm = () => readFileSync(join(process.env.PIECEWISE_PAGE, 'piecewise.wasm'));
+const notFound = (response) => {
+  response.writeHead(404);
+  response.end();
+};
 const failures = [
   [
     'MissingProgram',
-    (response) => {
-      response.writeHead(404);
-      response.end();
-    },
-    /piecewise\.wasm: the server answered 404.*Serve the page's whole folder/,
+    '/piecewise.wasm',
+    notFound,
+    /^The program, piecewise\.wasm, could not be loaded: piecewise\.wasm: the server answered 404 Not Found\. Serve the page's whole folder/,
   ],
   [
     'WrongType',
+    '/piecewise.wasm',
     (response) => {
       response.writeHead(200, { 'Content-Type': 'text/plain' });
-      response.end(readFileSync(join(process.env.PIECEWISE_PAGE, 'piecewise.wasm')));
+      response.end(wasm());
     },
-    /the type text\/plain, not application\/wasm.*application\/wasm/,
+    /the server gave it the type text\/plain, not application\/wasm\. Serve/,
   ],
   [
     'FailedCompile',
+    '/piecewise.wasm',
     (response) => {
       response.writeHead(200, { 'Content-Type': 'application/wasm' });
       response.end('not a program');
     },
-    /piecewise\.wasm, could not be loaded: .+\. Serve/,
+    /^The program, piecewise\.wasm, could not be loaded: .+\. Serve/,
+  ],
+  [
+    'MissingScript',
+    '/page.js',
+    notFound,
+    /^The page's script, page\.js, could not be loaded\. Serve its folder/,
+  ],
+  [
+    'MissingWorker',
+    '/sampler.js',
+    notFound,
+    /^The picture cannot be drawn: .+\. Serve the page's whole folder/,
   ],
 ];
 
-for (const [name, answer, message] of failures) {
+for (const [name, path, answer, message] of failures) {
   test(`Failure: ${name} is shown in an alert`, async (t) => {
-    const failing = await servePage(process.env.PIECEWISE_PAGE, { '/piecewise.wasm': answer });
+    const failing = await servePage(process.env.PIECEWISE_PAGE, { [path]: answer });
     t.after(() => failing.close());
-    // The browser's own note of a refused request is the one message allowed.
+    // The browser's own note of the refused file is the one message
+    // allowed: Chromium's of the 404, Firefox's of the script's type.
     const page = await openPage(t, addressOf(encoder.encode('x\n7\n6\n')), {
       origin: failing.origin,
       wait: false,
-      allowed: /^Failed to load resource: the server responded with a status of 404/,
+      allowed: new RegExp(
+        '^Failed to load resource: the server responded with a status of 404|' +
+          `^page error: Loading (module|Worker) from “${failing.origin}${path}” was blocked because of a disallowed MIME type`,
+      ),
     });
-    await page.waitForSelector('body[data-loaded="failed"]');
-    const alert = await page.$eval('[role="alert"]', (box) => ({
-      hidden: box.hidden,
-      text: box.textContent,
-    }));
-    assert.equal(alert.hidden, false);
-    assert.match(alert.text, message);
-    assert.equal(
-      await page.$eval('#state', (state) => state.textContent),
-      'The program could not start.',
-    );
+    await page.waitForSelector('[role="alert"]:not([hidden])');
+    assert.match(await page.$eval('[role="alert"]', (box) => box.textContent), message);
+    const state = await page.$eval('#state', (p) => p.textContent);
+    if (path === '/sampler.js') {
+      // The program runs; only the picture cannot be drawn.
+      expectSame(await shown(page), native(encoder.encode('x\n7\n6\n')));
+      assert.match(state, /^Ready/);
+    } else {
+      assert.equal(state, 'The program could not start.');
+    }
   });
 }
 

@@ -98,6 +98,41 @@ test('Program: given its memory, each run is as with a memory of its own', () =>
   );
 });
 
+// A module that counts its runs in its memory: its _start exits with 16
+// times the byte at 100 (which it then adds 1 to) plus its memory's size
+// in pages, and grows the memory by a page if told to. Each run with a
+// fresh memory exits with 1.
+function counting(grows) {
+  const name = (text) => [text.length, ...encoder.encode(text)];
+  const section = (id, body) => [id, body.length, ...body];
+  const code = [
+    ...[0x01, 0x01, 0x7f], // one local, an i32
+    ...[0x41, 0xe4, 0x00, 0x2d, 0x00, 0x00, 0x21, 0x00], // local = byte at 100
+    ...[0x41, 0xe4, 0x00, 0x20, 0x00, 0x41, 0x01, 0x6a, 0x3a, 0x00, 0x00], // byte at 100 = local + 1
+    ...[0x20, 0x00, 0x41, 0x10, 0x6c, 0x3f, 0x00, 0x6a], // local * 16 + memory.size
+    ...(grows ? [0x41, 0x01, 0x40, 0x00, 0x1a] : []), // memory.grow 1
+    ...[0x10, 0x00, 0x0b], // proc_exit
+  ];
+  return Uint8Array.from([
+    ...[0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00],
+    ...section(1, [0x02, 0x60, 0x01, 0x7f, 0x00, 0x60, 0x00, 0x00]),
+    ...section(2, [0x01, ...name('wasi_snapshot_preview1'), ...name('proc_exit'), 0x00, 0x00]),
+    ...section(3, [0x01, 0x01]),
+    ...section(5, [0x01, 0x00, 0x01]),
+    ...section(7, [0x02, ...name('memory'), 0x02, 0x00, ...name('_start'), 0x00, 0x01]),
+    ...section(10, [0x01, code.length, ...code]),
+  ]);
+}
+
+test('Program: each run starts from a memory as the module makes it', () => {
+  for (const grows of [false, true]) {
+    const changed = importingMemory(counting(grows));
+    const run = runnerOf({ module: new WebAssembly.Module(changed.bytes), memory: changed.memory });
+    const statuses = [1, 2, 3].map(() => run(new Uint8Array()).status);
+    assert.deepEqual(statuses, [1, 1, 1], grows ? 'growing its memory' : 'as it is');
+  }
+});
+
 test('Program: the module as changed, and the modules it leaves alone', () => {
   const header = [0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00];
   // A memory of 1 page and at most 3, exported; no import section.
