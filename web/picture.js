@@ -36,13 +36,13 @@ export function reportValues(text) {
   return { m: Number(day[1]), b: real[1], y: y[1] };
 }
 
-// A figure of the report as a number: NaN for nan and -nan.
-export function numberOf(figure) {
-  return figure.endsWith('nan') ? NaN : Number(figure.replace('inf', 'Infinity'));
+// A number as the report writes it, as a number: NaN for nan and -nan.
+export function numberOf(written) {
+  return written.endsWith('nan') ? NaN : Number(written.replace('inf', 'Infinity'));
 }
 
 // Runs the program for each b given, for the day m: each sample with the
-// figures as the program wrote them.
+// b and y as the program wrote them.
 export function sample(run, m, bs) {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder('utf-8', { ignoreBOM: true });
@@ -143,7 +143,7 @@ function runsOf(samples, keep) {
 
 // Draws into svg, width CSS pixels wide, the samples of day m (each
 // { b, y } as the program wrote them) and the typed point, whose b and y
-// are the report's figures. Returns where each sample is drawn, for the
+// are as the report wrote them. Returns where each sample is drawn, for the
 // page to read them off, and whether the point is drawn.
 export function draw(svg, width, m, samples, point) {
   const numbers = samples.map((s, index) => ({

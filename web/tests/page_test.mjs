@@ -374,7 +374,7 @@ async function pictureOf(page) {
   });
 }
 
-function reportFigures(report) {
+function reportedValues(report) {
   const [, , real, y] = report.split('\n');
   return { b: real.replace('Real number (b) ', ''), y: y.replace('y(m, b) = ', '') };
 }
@@ -424,9 +424,9 @@ test('Picture: a panel for each case, each curve in its own, the point on its cu
     picture.curves.every((curve) => curve.height > 100),
     JSON.stringify(picture.curves),
   );
-  const figures = reportFigures((await shown(page)).report);
-  assert.deepEqual({ b: picture.point.b, y: picture.point.y }, figures);
-  assert.equal(picture.pointValue, `(${figures.b}, ${figures.y})`);
+  const values = reportedValues((await shown(page)).report);
+  assert.deepEqual({ b: picture.point.b, y: picture.point.y }, values);
+  assert.equal(picture.pointValue, `(${values.b}, ${values.y})`);
   // On its case's curve: the reading under the point is the point's.
   const at = await page.$eval('#point', (point) => {
     point.scrollIntoView({ block: 'center' });
@@ -436,7 +436,7 @@ test('Picture: a panel for each case, each curve in its own, the point on its cu
   await page.mouse.move(at.x, at.y);
   assert.equal(
     await page.$eval('#reading', (r) => r.textContent),
-    `b = ${figures.b}, y = ${figures.y}`,
+    `b = ${values.b}, y = ${values.y}`,
   );
   const onCurve = await page.evaluate(() => {
     const point = document.getElementById('point');
@@ -537,7 +537,7 @@ test('Picture: the keyboard reads each run off, one b at a time', async (t) => {
   const read = () => page.$eval('#reading', (r) => r.textContent);
   assert.equal(await read(), 'b = 6.500000, y = 2921.096375');
   await page.keyboard.press('ArrowRight');
-  const next = reportFigures(native(encoder.encode('x\n7\n6.6\n')).report);
+  const next = reportedValues(native(encoder.encode('x\n7\n6.6\n')).report);
   assert.equal(await read(), `b = ${next.b}, y = ${next.y}`);
   await page.keyboard.press('Home');
   assert.equal(await read(), 'b = 0.000000, y = 0.000000');
@@ -571,15 +571,17 @@ test('Picture: timings and screenshots for a person to look at', async (t) => {
     }
   }
   const page = await openPage(t);
-  await page.focus('#input');
-  const keys = [];
-  for (const key of 'Nov\n9\n8.5') {
-    const started = await page.evaluate(() => performance.now());
-    await page.keyboard.type(key === '\n' ? '\n' : key);
-    keys.push((await page.evaluate(() => performance.now())) - started);
-  }
+  // From each key's event to its report shown, by a listener after the page's.
+  await page.evaluate(() => {
+    globalThis.keys = [];
+    document.getElementById('input').addEventListener('input', (event) => {
+      globalThis.keys.push(performance.now() - event.timeStamp);
+    });
+  });
+  await page.type('#input', 'Nov\n9\n8.5\n');
+  const keys = await page.evaluate(() => globalThis.keys);
   lines.push(
-    `keystroke to report, at most ${Math.max(...keys).toFixed(1)} ms (the driver's round trip in)`,
+    `keystroke to report: at most ${Math.max(...keys).toFixed(1)} ms over ${keys.length} keys`,
   );
   writeFileSync(join(directory, `${browserName}-timings.txt`), `${lines.join('\n')}\n`);
 });
