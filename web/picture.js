@@ -283,7 +283,7 @@ export function draw(svg, width, m, samples, point) {
         ),
       );
       for (const s of inside) {
-        places[s.index] = { x: x(s.bValue), y: plotTop + plotHeight / 2 };
+        places[s.index] = { x: x(s.bValue), y: axisY - 6 };
       }
       top = axisY + bNameBelow + gap;
       continue;
