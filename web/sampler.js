@@ -1,11 +1,19 @@
-// The picture's samples, made apart from the page: the compiled program,
-// run for each b of the picture's range and the day asked for.
+// One of the picture's workers: given the compiled program once, it runs
+// it for each b it is sent and the day asked for, apart from the page.
 
-import { sample } from './picture.js';
+import { sample, sampledBs } from './picture.js';
 import { runnerOf } from './program.js';
 
+let run = null;
 self.addEventListener('message', ({ data }) => {
-  const started = performance.now();
-  const samples = sample(runnerOf(data.module), data.m);
-  self.postMessage({ request: data.request, samples, milliseconds: performance.now() - started });
+  if (data.program) {
+    run = runnerOf(data.program);
+    // Runs before any is asked for, so that the browser has compiled
+    // what the picture's runs need, at its best, by then: Chromium takes
+    // a few hundred runs to.
+    sample(run, 1, sampledBs().slice(0, 200));
+    self.postMessage({ ready: true });
+    return;
+  }
+  self.postMessage({ job: data.job, samples: sample(run, data.m, data.bs) });
 });

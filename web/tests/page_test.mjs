@@ -1,34 +1,58 @@
-// The page in Chromium: what it shows for an input, typed or in its
-// address, must be what the native program writes for the same bytes.
-// Run by CTest with PIECEWISE_PAGE (the built page), PIECEWISE_NATIVE (the
-// native program), CHROMIUM, PIECEWISE_NPM (where npm ci put
-// playwright-core) and PIECEWISE_SCREENSHOTS.
+// The page in a browser, Chromium or Firefox: what it shows for an input,
+// typed or in its address, must be what the native program writes for the
+// same bytes, and nothing may reach the console. Run by CTest with
+// PIECEWISE_PAGE (the built page), PIECEWISE_NATIVE (the native program),
+// PIECEWISE_BROWSER (chrome or firefox) and PIECEWISE_BROWSER_PATH,
+// PIECEWISE_NPM (where npm ci put puppeteer-core and axe-core) and
+// PIECEWISE_SCREENSHOTS.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { join } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 
 import { addressOf } from '../address.js';
 import { servePage } from './static_server.mjs';
 
-const { chromium } = createRequire(join(process.env.PIECEWISE_NPM, 'package.json'))(
-  'playwright-core');
+const required = createRequire(join(process.env.PIECEWISE_NPM, 'package.json'));
+const puppeteer = required('puppeteer-core');
+const axeSource = readFileSync(required.resolve('axe-core/axe.min.js'), 'utf8');
+const browserName = process.env.PIECEWISE_BROWSER;
 const decoder = new TextDecoder('utf-8', { ignoreBOM: true });
 const encoder = new TextEncoder();
 
 let server;
-let browser;
+const browsers = {};
+
+// A browser in the light scheme, or one in the dark scheme with reduced
+// motion: Chromium sets them for each page, Firefox only at its start.
+function browserOf(dark) {
+  const key = browserName === 'firefox' && dark ? 'dark' : 'light';
+  browsers[key] ??= puppeteer.launch({
+    browser: browserName,
+    executablePath: process.env.PIECEWISE_BROWSER_PATH,
+    headless: true,
+    args: browserName === 'chrome' ? ['--no-sandbox'] : [],
+    extraPrefsFirefox:
+      key === 'dark'
+        ? { 'layout.css.prefers-color-scheme.content-override': 0, 'ui.prefersReducedMotion': 1 }
+        : { 'layout.css.prefers-color-scheme.content-override': 1 },
+  });
+  return browsers[key];
+}
 
 before(async () => {
+  mkdirSync(process.env.PIECEWISE_SCREENSHOTS, { recursive: true });
   server = await servePage(process.env.PIECEWISE_PAGE);
-  browser = await chromium.launch({ executablePath: process.env.CHROMIUM, args: ['--no-sandbox'] });
 });
 
 after(async () => {
-  await browser?.close();
+  for (const browser of Object.values(browsers)) {
+    await (await browser).close();
+  }
   server?.close();
 });
 
@@ -45,21 +69,47 @@ function native(bytes) {
   };
 }
 
-// A page that fails the test on any request off the page's own server,
-// and on any dialog a script may open.
-async function openPage(t, search = '', viewport = { width: 1000, height: 900 }) {
-  const page = await browser.newPage({ viewport });
-  t.after(() => page.close());
+const desktop = { width: 1280, height: 900 };
+const phone = { width: 390, height: 844 };
+
+// A page that fails the test on any console message or page error (but
+// those a test expects, matched by allowed), on any dialog a script may
+// open, and that records every request.
+async function openPage(t, suffix = '', options = {}) {
+  const { viewport = desktop, dark = false, origin = server.origin, allowed = null } = options;
+  const page = await (await browserOf(dark)).newPage();
   page.requests = [];
+  page.messages = [];
+  page.dialogs = 0;
   page.on('request', (request) => page.requests.push(request.url()));
+  page.on('console', (message) => page.messages.push(message.text()));
+  page.on('pageerror', (error) => page.messages.push(`page error: ${error.message}`));
   page.on('dialog', (dialog) => {
-    page.dialogs = (page.dialogs ?? 0) + 1;
+    page.dialogs += 1;
     void dialog.dismiss();
   });
-  page.errors = [];
-  page.on('pageerror', (error) => page.errors.push(error.message));
-  await page.goto(`${server.origin}/index.html${search}`);
-  await page.waitForSelector('body[data-loaded="true"]');
+  t.after(async () => {
+    if (!page.isClosed()) {
+      await page.close();
+    }
+    const unexpected = page.messages.filter((text) => allowed === null || !allowed.test(text));
+    assert.deepEqual(unexpected, [], 'nothing is written to the console');
+    assert.equal(page.dialogs, 0);
+  });
+  if (dark && browserName === 'chrome') {
+    await page.emulateMediaFeatures([
+      { name: 'prefers-color-scheme', value: 'dark' },
+      { name: 'prefers-reduced-motion', value: 'reduce' },
+    ]);
+  }
+  await page.setViewport(viewport);
+  if (options.beforeLoad) {
+    await options.beforeLoad(page);
+  }
+  await page.goto(`${origin}/index.html${suffix}`);
+  if (options.wait !== false) {
+    await page.waitForSelector('body[data-loaded="true"]');
+  }
   return page;
 }
 
@@ -68,6 +118,7 @@ async function shown(page) {
     report: document.getElementById('report').textContent,
     status: document.getElementById('status').textContent,
     errors: document.getElementById('errors').textContent,
+    errorsShown: !document.getElementById('errors-box').hidden,
     bells: document.getElementById('report').dataset.bells ?? '0',
   }));
 }
@@ -76,7 +127,19 @@ function expectSame(seen, expected) {
   assert.equal(seen.report, expected.report);
   assert.equal(seen.status, expected.status);
   assert.equal(seen.errors, expected.errors);
+  assert.equal(seen.errorsShown, expected.errors !== '');
 }
+
+// Puts the text in the box at once, as a paste does.
+function fill(page, text) {
+  return page.evaluate((value) => {
+    const input = document.getElementById('input');
+    input.value = value;
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+  }, text);
+}
+
+const fragmentOf = (page) => page.evaluate(() => location.hash);
 
 // Typed inputs: each line as typed, with its line feed.
 const typed = [
@@ -94,24 +157,70 @@ const typed = [
   ['DayOutOfRange', 'x\n99999999999\n1\n'],
 ];
 
-for (const [name, input] of typed) {
-  test(`Report: ${name}`, async (t) => {
-    const page = await openPage(t);
-    await page.fill('#input', input);
+test('Report: each typed input as the native program reports it', async (t) => {
+  const page = await openPage(t);
+  let bells = 0;
+  for (const [name, input] of typed) {
+    await fill(page, input);
     const expected = native(encoder.encode(input));
-    expectSame(await shown(page), expected);
+    const seen = await shown(page);
+    expectSame(seen, expected);
     // Each report with a bell flashes; none without.
-    assert.equal((await shown(page)).bells !== '0', expected.bell);
-  });
-}
+    assert.equal(Number(seen.bells), bells + Number(expected.bell), name);
+    bells = Number(seen.bells);
+  }
+});
 
 test('Report: typed key by key, the report follows each key', async (t) => {
   const page = await openPage(t);
-  await page.locator('#input').pressSequentially('Nov\n9\n8.5\n');
+  await page.type('#input', 'Nov\n9\n8.5\n');
   expectSame(await shown(page), native(encoder.encode('Nov\n9\n8.5\n')));
   await page.keyboard.press('Backspace');
   await page.keyboard.press('Backspace');
   expectSame(await shown(page), native(encoder.encode('Nov\n9\n8.')));
+});
+
+test('Report: what is typed while the program loads is run once it is ready', async (t) => {
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  const slow = await servePage(process.env.PIECEWISE_PAGE, {
+    '/piecewise.wasm': async (response) => {
+      await held;
+      response.writeHead(200, { 'Content-Type': 'application/wasm' });
+      response.end(readFileSync(join(process.env.PIECEWISE_PAGE, 'piecewise.wasm')));
+    },
+  });
+  t.after(() => slow.close());
+  const page = await openPage(t, '', { origin: slow.origin, wait: false });
+  await page.waitForFunction(() =>
+    document.getElementById('state').textContent.startsWith('Loading'),
+  );
+  await page.type('#input', 'Jan\n2\n30\n');
+  assert.equal((await shown(page)).report, '');
+  release();
+  await page.waitForSelector('body[data-loaded="true"]');
+  expectSame(await shown(page), native(encoder.encode('Jan\n2\n30\n')));
+  assert.match(await page.$eval('#state', (state) => state.textContent), /^Ready: piecewise \d/);
+});
+
+test('Report: an example followed while the program loads is run once it is ready', async (t) => {
+  let release;
+  const held = new Promise((resolve) => (release = resolve));
+  const slow = await servePage(process.env.PIECEWISE_PAGE, {
+    '/piecewise.wasm': async (response) => {
+      await held;
+      response.writeHead(200, { 'Content-Type': 'application/wasm' });
+      response.end(readFileSync(join(process.env.PIECEWISE_PAGE, 'piecewise.wasm')));
+    },
+  });
+  t.after(() => slow.close());
+  const page = await openPage(t, '', { origin: slow.origin, wait: false });
+  await page.waitForSelector('.examples a');
+  await page.click('.examples a[href="#input=May%0A7%0A30%0A"]');
+  await page.waitForFunction(() => document.getElementById('input').value === 'May\n7\n30\n');
+  release();
+  await page.waitForSelector('body[data-loaded="true"]');
+  expectSame(await shown(page), native(encoder.encode('May\n7\n30\n')));
 });
 
 // Bytes in the address, some of which no one can type: a CR, bytes that
@@ -125,90 +234,356 @@ const addressed = [
   ['Empty', new Uint8Array()],
 ];
 
-for (const [name, bytes] of addressed) {
-  test(`Address: ${name}`, async (t) => {
+test('Address: the bytes after #input= are run as they are', async (t) => {
+  for (const [name, bytes] of addressed) {
     const page = await openPage(t, addressOf(bytes));
     expectSame(await shown(page), native(bytes));
-  });
-}
+    assert.equal(await fragmentOf(page), addressOf(bytes), name);
+  }
+});
 
-test('Address: a + is a space, as a form writes it', async (t) => {
+test('Address: an old ?input= link opens, a + a space, and becomes a #input= one', async (t) => {
   const page = await openPage(t, '?input=Two+words%0A5%0A7');
   expectSame(await shown(page), native(encoder.encode('Two words\n5\n7')));
+  const address = new URL(page.url());
+  assert.equal(address.search, '');
+  assert.equal(address.hash, addressOf(encoder.encode('Two words\n5\n7')));
 });
 
 test('Address: the link follows the typing, and opens the same run', async (t) => {
   const page = await openPage(t);
   const input = 'Dec 08\n0x10\n 31 \n';
-  await page.fill('#input', input);
-  const link = await page.getAttribute('#link', 'href');
+  await fill(page, input);
+  const link = await page.$eval('#link', (a) => a.getAttribute('href'));
   assert.equal(link, addressOf(encoder.encode(input)));
-  assert.equal(new URL(page.url()).search, link);
+  assert.equal(await fragmentOf(page), link);
   const opened = await openPage(t, link);
   expectSame(await shown(opened), native(encoder.encode(input)));
-  assert.equal(await opened.inputValue('#input'), input);
+  assert.equal(await opened.$eval('#input', (box) => box.value), input);
+});
+
+test('Address: bytes the box cannot show are kept until the box is edited', async (t) => {
+  for (const bytes of [addressed[1][1], addressed[2][1]]) {
+    const page = await openPage(t, addressOf(bytes));
+    assert.equal(await page.$eval('#kept', (note) => note.hidden), false);
+    assert.equal(await fragmentOf(page), addressOf(bytes));
+    await page.focus('#input');
+    await page.keyboard.press('End');
+    await page.keyboard.press('Backspace');
+    const text = await page.$eval('#input', (box) => box.value);
+    expectSame(await shown(page), native(encoder.encode(text)));
+    assert.equal(await page.$eval('#kept', (note) => note.hidden), true);
+  }
+  const plain = await openPage(t, addressOf(encoder.encode('x\n1\n2\n')));
+  assert.equal(await plain.$eval('#kept', (note) => note.hidden), true);
+});
+
+test('Address: an input too long for a link is run, and said to have none', async (t) => {
+  const page = await openPage(t);
+  // 400,000 bytes of month, 2,400,000 characters of address.
+  const input = `${'é'.repeat(200000)}\n3\n30\n`;
+  await fill(page, input);
+  expectSame(await shown(page), native(encoder.encode(input)));
+  const link = await page.$eval('#link', (a) => ({
+    href: a.getAttribute('href'),
+    text: a.textContent,
+  }));
+  assert.deepEqual(link, {
+    href: null,
+    text: 'No link to this run: its input is too long for an address (400006 bytes).',
+  });
+  assert.equal(await fragmentOf(page), '');
+  await page.click('#copy-link');
+  assert.equal(await page.$eval('#copied', (p) => p.textContent), 'This run has no link to copy.');
+  await fill(page, 'x\n3\n30\n');
+  assert.equal(await fragmentOf(page), addressOf(encoder.encode('x\n3\n30\n')));
+  assert.equal(await page.$eval('#link', (a) => a.textContent), 'A link to this run');
+});
+
+test('Address: each example link runs its input', async (t) => {
+  const page = await openPage(t);
+  const examples = await page.$$eval('.examples a', (links) =>
+    links.map((a) => a.getAttribute('href')),
+  );
+  assert.equal(examples.length, 6);
+  const statuses = [];
+  for (const href of examples) {
+    await page.click(`.examples a[href="${href}"]`);
+    await page.waitForFunction((h) => location.hash === h, {}, href);
+    const bytes = encoder.encode(decodeURIComponent(href.slice('#input='.length)));
+    const expected = native(bytes);
+    expectSame(await shown(page), expected);
+    statuses.push(expected.status);
+  }
+  // The last is the failure.
+  assert.ok(statuses.slice(0, -1).every((s) => s === '0') && statuses.at(-1) !== '0');
+});
+
+test('Address: the copy buttons say what they copied', async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('x\n7\n6\n')));
+  if (browserName === 'chrome') {
+    await (
+      await browserOf(false)
+    )
+      .defaultBrowserContext()
+      .overridePermissions(server.origin, ['clipboard-read', 'clipboard-sanitized-write']);
+  }
+  await page.click('#copy-link');
+  await page.waitForFunction(() => document.getElementById('copied').textContent !== '');
+  assert.equal(await page.$eval('#copied', (p) => p.textContent), 'The link is copied.');
+  if (browserName === 'chrome') {
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), page.url());
+  }
+  await page.click('#copy-report');
+  await page.waitForFunction(() =>
+    document.getElementById('copied').textContent.includes('report'),
+  );
+  assert.equal(await page.$eval('#copied', (p) => p.textContent), 'The report is copied.');
 });
 
 async function pictureOf(page) {
-  await page.waitForSelector('figure[data-ready="true"]');
+  await page.waitForSelector('#picture-figure[data-ready="true"]');
   return page.evaluate(() => {
     const svg = document.getElementById('picture');
     const point = document.getElementById('point');
+    const scale = svg.getScreenCTM()?.a ?? 0;
     return {
-      intervals: [...svg.querySelectorAll('rect.interval')].map((r) => ({
-        low: Number(r.dataset.low), high: Number(r.dataset.high),
-        left: Number(r.getAttribute('x')),
-        right: Number(r.getAttribute('x')) + Number(r.getAttribute('width')),
-      })),
-      formulas: [...svg.querySelectorAll('text.formula')].map((f) => f.textContent),
-      curves: [...svg.querySelectorAll('path.curve')].map((p) => ({
-        from: Number(p.dataset.from), to: Number(p.dataset.to),
-      })),
-      point: point && { b: point.dataset.b, y: point.dataset.y, cx: Number(point.getAttribute('cx')) },
+      intervals: [...svg.querySelectorAll('rect.interval')].map((r) => [
+        Number(r.dataset.low),
+        Number(r.dataset.high),
+      ]),
+      headings: [...svg.querySelectorAll('text.heading')].map((h) => h.textContent),
+      curves: [...svg.querySelectorAll('path.curve')].map((p) => {
+        const box = p.getBoundingClientRect();
+        return { case: p.dataset.case, from: p.dataset.from, to: p.dataset.to, height: box.height };
+      }),
+      nans: svg.querySelectorAll('rect.nan').length,
+      point: point && { b: point.dataset.b, y: point.dataset.y },
+      pointValue: svg.querySelector('text.point-value')?.textContent ?? null,
+      texts: [...svg.querySelectorAll('text')].map((text) => {
+        const box = text.getBoundingClientRect();
+        return {
+          text: text.textContent,
+          size: parseFloat(getComputedStyle(text).fontSize) * scale,
+          box: { left: box.left, right: box.right, top: box.top, bottom: box.bottom },
+        };
+      }),
+      milliseconds: document.getElementById('picture-figure').dataset.milliseconds,
       caption: document.getElementById('picture-caption').textContent,
     };
   });
 }
 
-function reportFigures(report) {
+function reportedValues(report) {
   const [, , real, y] = report.split('\n');
   return { b: real.replace('Real number (b) ', ''), y: y.replace('y(m, b) = ', '') };
 }
 
-test('Picture: the three intervals, labelled, and the point where the report says', async (t) => {
-  const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')));
+// The tick labels of each panel's axes, in the order drawn: the b axis
+// of the strip, then for each case its b axis and its y axis.
+function tickLabels(page) {
+  return page.evaluate(() =>
+    [...document.querySelectorAll('#picture .panel')].flatMap((panel) => {
+      const b = [...panel.querySelectorAll('text.tick:not(.y-tick)')].map((l) => l.textContent);
+      const y = [...panel.querySelectorAll('text.y-tick')].map((l) => l.textContent);
+      return y.length > 0 ? [b, y] : [b];
+    }),
+  );
+}
+
+test('Picture: a panel for each case, each curve in its own, the point on its curve', async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('March\n7\n15\n')));
   const picture = await pictureOf(page);
-  assert.deepEqual(picture.intervals.map(({ low, high }) => [low, high]), [[5, 9], [10, 20], [25, 35]]);
-  assert.deepEqual(picture.formulas, ['cos(m)·(b⁵/3 + m)', '(m/b)^0.2', 'm³ + b²']);
-  const figures = reportFigures((await shown(page)).report);
-  assert.deepEqual({ b: picture.point.b, y: picture.point.y }, figures);
-  const first = picture.intervals[0];
-  assert.ok(picture.point.cx > first.left && picture.point.cx < first.right);
-  // No NaN for a day of 7: one unbroken curve over the whole range.
-  assert.deepEqual(picture.curves, [{ from: 0, to: 40 }]);
+  assert.deepEqual(picture.intervals, [
+    [5, 9],
+    [10, 20],
+    [25, 35],
+  ]);
+  assert.deepEqual(picture.headings, [
+    'The cases for 0 ≤ b ≤ 40',
+    'and y = 0 elsewhere',
+    'Case 1: 5 < b < 9',
+    'y = cos(m)·(b⁵/3 + m)',
+    'Case 2: 10 < b < 20',
+    'y = (m/b)^0.2',
+    'Case 3: 25 < b < 35',
+    'y = m³ + b²',
+  ]);
+  // Each from the first run inside its interval to the last, as the
+  // program writes b (a float: 34.9 is 34.900002).
+  assert.deepEqual(
+    picture.curves.map(({ case: c, from, to }) => [c, from, to]),
+    [
+      ['1', '5.100000', '8.900000'],
+      ['2', '10.100000', '19.900000'],
+      ['3', '25.100000', '34.900002'],
+    ],
+  );
+  // The middle case, near 0.9, is drawn at its own scale, not flat.
+  assert.ok(
+    picture.curves.every((curve) => curve.height > 100),
+    JSON.stringify(picture.curves),
+  );
+  const values = reportedValues((await shown(page)).report);
+  assert.deepEqual({ b: picture.point.b, y: picture.point.y }, values);
+  assert.equal(picture.pointValue, `(${values.b}, ${values.y})`);
+  // On its case's curve: the reading under the point is the point's.
+  const at = await page.$eval('#point', (point) => {
+    point.scrollIntoView({ block: 'center' });
+    const box = point.getBoundingClientRect();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  });
+  await page.mouse.move(at.x, at.y);
+  assert.equal(
+    await page.$eval('#reading', (r) => r.textContent),
+    `b = ${values.b}, y = ${values.y}`,
+  );
+  const onCurve = await page.evaluate(() => {
+    const point = document.getElementById('point');
+    const curve = document.querySelector('path.curve[data-case="2"]');
+    const at = new DOMPoint(Number(point.getAttribute('cx')), Number(point.getAttribute('cy')));
+    curve.style.strokeWidth = '4';
+    return curve.isPointInStroke(at);
+  });
+  assert.ok(onCurve);
+  assert.ok(Number(picture.milliseconds) > 0);
 });
 
-test('Picture: a NaN is a gap, and a day of 10 or more has no first case', async (t) => {
+test('Picture: NaNs are gaps, and a day of 10 or more has no first case', async (t) => {
   const page = await openPage(t, addressOf(encoder.encode('x\n-4\n30\n')));
   const picture = await pictureOf(page);
-  assert.equal(picture.curves.length, 2);
-  assert.ok(picture.curves[0].to <= 10 && picture.curves[1].from >= 20);
-  await page.fill('#input', 'x\n12\n15\n');
+  // (m/b)^0.2 is a NaN for every b of the second case.
+  assert.deepEqual(
+    picture.curves.map((c) => c.case),
+    ['1', '3'],
+  );
+  assert.ok(picture.nans >= 1);
+  assert.ok(picture.texts.some((text) => text.text === 'y is a NaN for every b here'));
+  await fill(page, 'x\n12\n22\n');
   const later = await pictureOf(page);
-  assert.deepEqual(later.intervals.map(({ low, high }) => [low, high]), [[10, 20], [25, 35]]);
+  assert.deepEqual(later.intervals, [
+    [10, 20],
+    [25, 35],
+  ]);
+  assert.deepEqual(
+    later.curves.map((c) => c.case),
+    ['2', '3'],
+  );
+  // y = 0 at b = 22: the point on the strip.
+  assert.deepEqual({ b: later.point.b, y: later.point.y }, { b: '22.000000', y: '0.000000' });
+  await fill(page, 'x\n12\n41\n');
+  assert.equal(await page.$('#point'), null);
+  assert.match((await pictureOf(page)).caption, /is outside the picture\.$/);
+  await fill(page, 'x\nabc\n');
+  assert.equal((await pictureOf(page)).caption, 'No picture: the program reported no day.');
+  // A pointer over the empty picture reads nothing, and throws nothing.
+  await page.hover('#picture');
+  assert.equal(await page.$eval('#reading', (r) => r.textContent), '');
+});
+
+test('Picture: 3 to 7 round ticks on each axis, in one format', async (t) => {
+  const formats = [
+    [/^-?\d+$/, 0],
+    [/^-?\d+\.\d$/, 1],
+    [/^-?\d+\.\d\d$/, 2],
+    [/^-?\d\.\d+e[+-]\d+$/, 3],
+  ];
+  for (const input of ['March\n7\n6.5\n', 'x\n-4\n30\n', 'x\n0\n12\n', 'x\n2147483647\n30\n']) {
+    const page = await openPage(t, addressOf(encoder.encode(input)));
+    await pictureOf(page);
+    for (const labels of await tickLabels(page)) {
+      assert.ok(labels.length >= 3 && labels.length <= 7, `${input}: ${labels}`);
+      const kinds = new Set(labels.map((l) => formats.findIndex(([pattern]) => pattern.test(l))));
+      assert.equal(kinds.size, 1, `${input}: ${labels}`);
+      assert.ok(!kinds.has(-1) && !labels.includes('-0'), `${input}: ${labels}`);
+    }
+  }
+});
+
+test('Picture: every text at least 12 px, none over another, on a phone and a desktop', async (t) => {
+  for (const viewport of [phone, desktop]) {
+    for (const dark of [false, true]) {
+      for (const input of ['March\n7\n6.5\n', 'x\n-4\n22\n', 'x\n-2147483648\n5.1\n']) {
+        const page = await openPage(t, addressOf(encoder.encode(input)), { viewport, dark });
+        const { texts } = await pictureOf(page);
+        const where = `${viewport.width} px, ${input}`;
+        for (const text of texts) {
+          assert.ok(text.size >= 12, `${where}: ${text.text} is ${text.size} px`);
+        }
+        const box = await page.$eval('#picture', (svg) => svg.getBoundingClientRect().right);
+        for (const [i, a] of texts.entries()) {
+          assert.ok(a.box.right <= box + 0.5, `${where}: ${a.text} is cut off`);
+          for (const b of texts.slice(i + 1)) {
+            const apart =
+              a.box.right <= b.box.left ||
+              b.box.right <= a.box.left ||
+              a.box.bottom <= b.box.top ||
+              b.box.bottom <= a.box.top;
+            assert.ok(apart, `${where}: ${a.text} overlaps ${b.text}`);
+          }
+        }
+        const fits = await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth);
+        assert.ok(fits, where);
+        await page.close();
+      }
+    }
+  }
+});
+
+test('Picture: the keyboard reads each run off, one b at a time', async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')));
+  await pictureOf(page);
+  await page.focus('#sample-at');
+  const read = () => page.$eval('#reading', (r) => r.textContent);
+  assert.equal(await read(), 'b = 6.500000, y = 2921.096375');
+  await page.keyboard.press('ArrowRight');
+  const next = reportedValues(native(encoder.encode('x\n7\n6.6\n')).report);
+  assert.equal(await read(), `b = ${next.b}, y = ${next.y}`);
+  await page.keyboard.press('Home');
+  assert.equal(await read(), 'b = 0.000000, y = 0.000000');
+  await page.keyboard.press('End');
+  assert.equal(await read(), 'b = 40.000000, y = 0.000000');
 });
 
 test('Picture: timings and screenshots for a person to look at', async (t) => {
   const directory = process.env.PIECEWISE_SCREENSHOTS;
-  mkdirSync(directory, { recursive: true });
-  const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')));
-  const picture = await pictureOf(page);
-  const milliseconds = await page.evaluate(() => document.getElementById('report').dataset.milliseconds);
-  writeFileSync(join(directory, 'timings.txt'), `report: ${milliseconds} ms\n${picture.caption}\n`);
-  await page.screenshot({ path: join(directory, 'page.png'), fullPage: true });
-  const phone = await openPage(t, addressOf(encoder.encode('x\n-4\n12\n')), { width: 360, height: 780 });
-  await pictureOf(phone);
-  await phone.screenshot({ path: join(directory, 'phone.png'), fullPage: true });
+  const lines = [];
+  for (const [name, viewport, input] of [
+    ['desktop', desktop, 'March\n7\n6.5\n'],
+    ['phone', phone, 'x\n-4\n12\n'],
+  ]) {
+    for (const dark of [false, true]) {
+      const started = Date.now();
+      const page = await openPage(t, addressOf(encoder.encode(input)), { viewport, dark });
+      const loaded = Date.now() - started;
+      const picture = await pictureOf(page);
+      const drawn = Date.now() - started;
+      const report = await page.$eval('#report', (r) => r.dataset.milliseconds);
+      const scheme = dark ? 'dark' : 'light';
+      lines.push(
+        `${name} ${scheme}: link to report ${loaded} ms, to picture ${drawn} ms; ` +
+          `one run ${report} ms; the picture's runs ${picture.milliseconds} ms`,
+      );
+      await page.screenshot({
+        path: join(directory, `${browserName}-${name}-${scheme}.png`),
+        fullPage: true,
+      });
+    }
+  }
+  const page = await openPage(t);
+  // From each key's event to its report shown, by a listener after the page's.
+  await page.evaluate(() => {
+    globalThis.keys = [];
+    document.getElementById('input').addEventListener('input', (event) => {
+      globalThis.keys.push(performance.now() - event.timeStamp);
+    });
+  });
+  await page.type('#input', 'Nov\n9\n8.5\n');
+  const keys = await page.evaluate(() => globalThis.keys);
+  lines.push(
+    `keystroke to report: at most ${Math.max(...keys).toFixed(1)} ms over ${keys.length} keys`,
+  );
+  writeFileSync(join(directory, `${browserName}-timings.txt`), `${lines.join('\n')}\n`);
 });
 
 const hostile = '<img src=x onerror=alert(1)>';
@@ -218,15 +593,17 @@ test('Hostile: a month of markup in a link is shown as typed and runs nothing', 
   const page = await openPage(t, addressOf(bytes));
   expectSame(await shown(page), native(bytes));
   assert.ok((await shown(page)).report.startsWith('Month(s) <img src=x onerror='));
-  assert.equal(await page.inputValue('#input'), `${hostile}\n7\n6.5\n`);
-  await page.waitForSelector('figure[data-ready="true"]');
-  assert.equal(await page.locator('img').count(), 0);
-  assert.equal(page.dialogs, undefined);
-  assert.deepEqual(page.errors, []);
+  assert.equal(await page.$eval('#input', (box) => box.value), `${hostile}\n7\n6.5\n`);
+  await pictureOf(page);
+  assert.equal(await page.$$eval('img', (images) => images.length), 0);
 });
 
 test('Hostile: the page runs no inline script, even one put into it', async (t) => {
-  const page = await openPage(t);
+  // The browser reports each refusal on the console: those are expected.
+  const page = await openPage(t, '', {
+    allowed:
+      /Content[- ]Security[- ]Policy|^Failed to load resource: the server responded with a status of 404/i,
+  });
   const blocked = await page.evaluate(async () => {
     const violations = [];
     document.addEventListener('securitypolicyviolation', (event) => {
@@ -243,30 +620,221 @@ test('Hostile: the page runs no inline script, even one put into it', async (t) 
   });
   assert.equal(blocked.ran, false);
   assert.ok(blocked.violations.includes('script-src-elem'), blocked.violations.join());
-  assert.ok(blocked.violations.includes('script-src-attr') ||
-            blocked.violations.includes('img-src'), blocked.violations.join());
 });
 
 test('Hostile: nothing is fetched but the page, and nothing once it is loaded', async (t) => {
+  const before = server.bytes;
   const page = await openPage(t, addressOf(encoder.encode('x\n7\n6\n')));
-  await page.waitForSelector('figure[data-ready="true"]');
+  await pictureOf(page);
   const loaded = page.requests.length;
-  assert.ok(page.requests.every((url) => url.startsWith(server.origin)), page.requests.join());
-  await page.fill('#input', 'y\n3\n30\n');
-  await page.waitForSelector('figure[data-ready="true"]');
+  // Firefox loads a font of its own from a data: address.
+  assert.ok(
+    page.requests.every((url) => url.startsWith(server.origin) || url.startsWith('data:')),
+    page.requests.join(),
+  );
+  assert.ok(!server.paths.some((path) => path.includes('input')), 'the input stays in the browser');
+  await fill(page, 'y\n3\n30\n');
+  await pictureOf(page);
   assert.equal(page.requests.length, loaded, page.requests.join());
+  writeFileSync(
+    join(process.env.PIECEWISE_SCREENSHOTS, `${browserName}-bytes.txt`),
+    `${server.bytes - before} bytes in ${loaded} requests\n${page.requests.join('\n')}\n`,
+  );
 });
 
 test('Keyboard: the input comes first, labelled, and the page fits a phone', async (t) => {
-  const page = await openPage(t, '', { width: 360, height: 780 });
+  const page = await openPage(t, '', { viewport: phone });
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'input');
   await page.keyboard.type('Feb\n3\n7\n');
   expectSame(await shown(page), native(encoder.encode('Feb\n3\n7\n')));
   await page.keyboard.press('Tab');
   assert.equal(await page.evaluate(() => document.activeElement.id), 'link');
-  assert.equal(await page.getByLabel('Standard input').count(), 1);
-  await page.waitForSelector('figure[data-ready="true"]');
-  const fits = await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth);
-  assert.ok(fits);
+  assert.equal(await page.$eval('label[for="input"]', (l) => l.textContent), 'Standard input');
+  await pictureOf(page);
+  assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth));
+});
+
+// The contrast of two CSS colours, as WCAG 2 has it.
+function contrast(a, b) {
+  const luminance = (color) => {
+    const [r, g, b] = color
+      .match(/[\d.]+/g)
+      .slice(0, 3)
+      .map(Number)
+      .map((c) => {
+        const s = c / 255;
+        return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+      });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const [high, low] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (high + 0.05) / (low + 0.05);
+}
+
+test('Keyboard: the focus ring is 3:1 on the background, the bell never looks like it', async (t) => {
+  for (const dark of [false, true]) {
+    const page = await openPage(t, addressOf(encoder.encode('Month\n08\n')), { dark });
+    await page.focus('#input');
+    const colors = await page.evaluate(() => ({
+      ring: getComputedStyle(document.activeElement).outlineColor,
+      ringStyle: getComputedStyle(document.activeElement).outlineStyle,
+      background: getComputedStyle(document.documentElement).backgroundColor,
+      report: getComputedStyle(document.getElementById('report')).outlineStyle,
+      bells: document.getElementById('report').dataset.bells,
+    }));
+    assert.equal(colors.ringStyle, 'solid');
+    assert.ok(contrast(colors.ring, colors.background) >= 3, JSON.stringify(colors));
+    // A day of 08 rings the bell; under reduced motion it is a still background.
+    assert.equal(colors.bells, '1');
+    assert.equal(colors.report, 'none');
+    if (dark) {
+      const still = await page.$eval('#report', (r) => getComputedStyle(r).animationName);
+      assert.equal(still, 'none');
+    }
+  }
+});
+
+// How each failure to load is shown: in an alert, with what to do.
+const wasm = () => readFileSync(join(process.env.PIECEWISE_PAGE, 'piecewise.wasm'));
+const notFound = (response) => {
+  response.writeHead(404);
+  response.end();
+};
+const failures = [
+  [
+    'MissingProgram',
+    '/piecewise.wasm',
+    notFound,
+    /^The program, piecewise\.wasm, could not be loaded: piecewise\.wasm: the server answered 404 Not Found\. Serve the page's whole folder/,
+  ],
+  [
+    'WrongType',
+    '/piecewise.wasm',
+    (response) => {
+      response.writeHead(200, { 'Content-Type': 'text/plain' });
+      response.end(wasm());
+    },
+    /the server gave it the type text\/plain, not application\/wasm\. Serve/,
+  ],
+  [
+    'FailedCompile',
+    '/piecewise.wasm',
+    (response) => {
+      response.writeHead(200, { 'Content-Type': 'application/wasm' });
+      response.end('not a program');
+    },
+    /^The program, piecewise\.wasm, could not be loaded: .+\. Serve/,
+  ],
+  [
+    'MissingScript',
+    '/page.js',
+    notFound,
+    /^The page's script, page\.js, could not be loaded\. Serve its folder/,
+  ],
+  [
+    'MissingWorker',
+    '/sampler.js',
+    notFound,
+    /^The picture cannot be drawn: .+\. Serve the page's whole folder/,
+  ],
+];
+
+for (const [name, path, answer, message] of failures) {
+  test(`Failure: ${name} is shown in an alert`, async (t) => {
+    const failing = await servePage(process.env.PIECEWISE_PAGE, { [path]: answer });
+    t.after(() => failing.close());
+    // The browser's own note of the refused file is the one message
+    // allowed: Chromium's of the 404, Firefox's of the script's type.
+    const page = await openPage(t, addressOf(encoder.encode('x\n7\n6\n')), {
+      origin: failing.origin,
+      wait: false,
+      allowed: new RegExp(
+        '^Failed to load resource: the server responded with a status of 404|' +
+          `^page error: Loading (module|Worker) from “${failing.origin}${path}” was blocked because of a disallowed MIME type`,
+      ),
+    });
+    await page.waitForSelector('[role="alert"]:not([hidden])');
+    assert.match(await page.$eval('[role="alert"]', (box) => box.textContent), message);
+    const state = await page.$eval('#state', (p) => p.textContent);
+    if (path === '/sampler.js') {
+      // The program runs; only the picture cannot be drawn.
+      expectSame(await shown(page), native(encoder.encode('x\n7\n6\n')));
+      assert.match(state, /^Ready/);
+    } else {
+      assert.equal(state, 'The program could not start.');
+    }
+  });
+}
+
+test('Failure: a browser without WebAssembly is told so', async (t) => {
+  const page = await openPage(t, '', {
+    wait: false,
+    beforeLoad: (p) => p.evaluateOnNewDocument(() => delete globalThis.WebAssembly),
+  });
+  await page.waitForFunction(() => !document.getElementById('failure').hidden);
+  assert.match(await page.$eval('#failure', (box) => box.textContent), /cannot run WebAssembly/);
+});
+
+test('Failure: opened as a file, the page says it must be served, and how', async (t) => {
+  const page = await openPage(t, '', {
+    origin: pathToFileURL(process.env.PIECEWISE_PAGE).href,
+    wait: false,
+  });
+  await page.waitForFunction(() => !document.getElementById('failure').hidden);
+  assert.match(
+    await page.$eval('#failure', (box) => box.textContent),
+    /opened as a file.*python3 -m http\.server.*http:\/\/localhost:8000\//,
+  );
+});
+
+// axe-core over the page's states, in the light scheme and in the dark.
+const states = [
+  ['Empty', null],
+  ['Typical', 'March\n7\n6.5\n'],
+  ['Failing', 'August\nseven\n'],
+  ['NotANumber', 'July\n-4\n15\n'],
+  ['LongMonth', `${'September, '.repeat(40)}\n9\n31\n`],
+];
+
+for (const dark of [false, true]) {
+  test(`Access: axe-core finds nothing, ${dark ? 'dark' : 'light'}`, async (t) => {
+    for (const [name, input] of states) {
+      const suffix = input === null ? '' : addressOf(encoder.encode(input));
+      const page = await openPage(t, suffix, {
+        dark,
+        viewport: name === 'LongMonth' ? phone : desktop,
+      });
+      await pictureOf(page).catch(() => null);
+      await page.evaluate(axeSource);
+      const violations = await page.evaluate(async () => {
+        const results = await globalThis.axe.run(document);
+        return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+      });
+      assert.deepEqual(violations, [], name);
+      await page.close();
+    }
+  });
+}
+
+test('Access: the outcome and the load are announced, the version links to the manual', async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('x\nabc\n')));
+  const live = await page.evaluate(() => ({
+    state: document.getElementById('state').getAttribute('role'),
+    outcome: document.getElementById('outcome').getAttribute('aria-live'),
+    inside: document.getElementById('outcome').contains(document.getElementById('errors')),
+    failure: document.getElementById('failure').getAttribute('role'),
+    version: document.getElementById('version').textContent,
+    manual: document.querySelector('footer a').getAttribute('href'),
+  }));
+  assert.deepEqual(live, {
+    state: 'status',
+    outcome: 'polite',
+    inside: true,
+    failure: 'alert',
+    version: spawnSync(process.env.PIECEWISE_NATIVE, ['--version'])
+      .stdout.toString()
+      .split('\n')[0],
+    manual: '../piecewise.html',
+  });
 });

@@ -1,0 +1,18 @@
+// ESLint's rules for the page, its worker, its runner and its tests.
+import js from '@eslint/js';
+import globals from 'globals';
+
+export default [
+  js.configs.recommended,
+  {
+    files: ['**/*.js', '**/*.mjs'],
+    languageOptions: { ecmaVersion: 2024, sourceType: 'module', globals: globals.browser },
+  },
+  // boot.js is a classic script, so that it runs where a module cannot.
+  { files: ['boot.js'], languageOptions: { sourceType: 'script' } },
+  { files: ['sampler.js'], languageOptions: { globals: globals.worker } },
+  {
+    files: ['piecewise-wasi.mjs', 'tests/**', 'eslint.config.js'],
+    languageOptions: { globals: globals.node },
+  },
+];

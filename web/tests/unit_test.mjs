@@ -1,0 +1,160 @@
+// The page's own functions under Node.js: the address's bytes, the
+// picture's ticks, and the program given its memory, which must run as
+// the program with a memory of its own does. Run by CTest with
+// PIECEWISE_PAGE, the built page (whose program.js finds the WASI shim
+// beside it).
+
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { test } from 'node:test';
+
+import { addressOf, decodeBytes, encodeBytes, inputOf } from '../address.js';
+import { ticksOf } from '../picture.js';
+
+const page = process.env.PIECEWISE_PAGE;
+const { importingMemory, runnerOf } = await import(join(page, 'program.js'));
+const encoder = new TextEncoder();
+
+test('Address: every byte is carried as it is, and read back', () => {
+  const bytes = Uint8Array.from({ length: 256 }, (_, i) => i);
+  const encoded = encodeBytes(bytes);
+  assert.match(encoded, /^[A-Za-z0-9\-._~%]*$/);
+  assert.deepEqual(decodeBytes(encoded), bytes);
+  assert.deepEqual(inputOf(addressOf(bytes)), bytes);
+});
+
+test('Address: a form-encoded value, and the input among other fields', () => {
+  const rows = [
+    ['?input=Two+words%0A5', 'Two words\n5'],
+    ['#input=%c3%a9t%C3%A9', 'été'],
+    ['#input=été', 'été'],
+    ['?x=1&input=a%0A1&y=2', 'a\n1'],
+    // A % that does not start a byte is itself.
+    ['#input=100%25%2%zz', '100%%2%zz'],
+    ['#input=', ''],
+  ];
+  for (const [part, text] of rows) {
+    assert.deepEqual(inputOf(part), encoder.encode(text), part);
+  }
+  assert.equal(inputOf(''), null);
+  assert.equal(inputOf('#other=1'), null);
+});
+
+test('Picture: ticks at round numbers, 3 to 7 of them, in one format', () => {
+  const rows = [
+    [0.811, 0.929, ['0.80', '0.85', '0.90', '0.95']],
+    [5, 9, ['5', '6', '7', '8', '9']],
+    [10, 20, ['10', '12', '14', '16', '18', '20']],
+    [977, 1570, ['800', '1000', '1200', '1400', '1600']],
+    [-15000, -2, ['-15000', '-10000', '-5000', '0']],
+    [-12160, 14040, ['-15000', '-10000', '-5000', '0', '5000', '10000', '15000']],
+    // All one value: a range around it, with a 0 that is never -0.
+    [0, 0, ['-1.0', '-0.5', '0.0', '0.5', '1.0']],
+    [9.9e27, 9.9e27, ['9.40e+27', '9.60e+27', '9.80e+27', '1.00e+28', '1.02e+28', '1.04e+28']],
+  ];
+  for (const [low, high, labels] of rows) {
+    const ticks = ticksOf(low, high);
+    assert.deepEqual(ticks.labels, labels, `${low} to ${high}`);
+    assert.ok(ticks.values[0] <= low && ticks.values.at(-1) >= high);
+  }
+});
+
+// The program as built, and as the page runs it.
+const bytes = new Uint8Array(readFileSync(join(page, 'piecewise.wasm')));
+const own = runnerOf({ module: new WebAssembly.Module(bytes), memory: null });
+const importing = importingMemory(bytes);
+const given = runnerOf({
+  module: new WebAssembly.Module(importing.bytes),
+  memory: importing.memory,
+});
+
+test('Program: given its memory, each run is as with a memory of its own', () => {
+  const inputs = [
+    'March\n7\n6.5\n',
+    'x\n-4\n15\n',
+    'x\nabc\n',
+    '',
+    'x\n99999999999\n1\n',
+    'Month\n08\n',
+    // A month long enough that the program grows its memory, and a run
+    // after it, which must start from the first size again.
+    `${'é'.repeat(300000)}\n3\n30\n`,
+    'x\n3\n30\n',
+  ];
+  const decoder = new TextDecoder();
+  const shown = (result) => [
+    decoder.decode(result.output),
+    decoder.decode(result.errors),
+    result.status,
+  ];
+  for (const input of inputs) {
+    const bytes = encoder.encode(input);
+    assert.deepEqual(shown(given(bytes)), shown(own(bytes)), input.slice(0, 20));
+  }
+  assert.deepEqual(
+    shown(given(new Uint8Array(), ['--version'])),
+    shown(own(new Uint8Array(), ['--version'])),
+  );
+});
+
+// A module that counts its runs in its memory: its _start exits with 16
+// times the byte at 100 (which it then adds 1 to) plus its memory's size
+// in pages, and grows the memory by a page if told to. Each run with a
+// fresh memory exits with 1.
+function counting(grows) {
+  const name = (text) => [text.length, ...encoder.encode(text)];
+  const section = (id, body) => [id, body.length, ...body];
+  const code = [
+    ...[0x01, 0x01, 0x7f], // one local, an i32
+    ...[0x41, 0xe4, 0x00, 0x2d, 0x00, 0x00, 0x21, 0x00], // local = byte at 100
+    ...[0x41, 0xe4, 0x00, 0x20, 0x00, 0x41, 0x01, 0x6a, 0x3a, 0x00, 0x00], // byte at 100 = local + 1
+    ...[0x20, 0x00, 0x41, 0x10, 0x6c, 0x3f, 0x00, 0x6a], // local * 16 + memory.size
+    ...(grows ? [0x41, 0x01, 0x40, 0x00, 0x1a] : []), // memory.grow 1
+    ...[0x10, 0x00, 0x0b], // proc_exit
+  ];
+  return Uint8Array.from([
+    ...[0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00],
+    ...section(1, [0x02, 0x60, 0x01, 0x7f, 0x00, 0x60, 0x00, 0x00]),
+    ...section(2, [0x01, ...name('wasi_snapshot_preview1'), ...name('proc_exit'), 0x00, 0x00]),
+    ...section(3, [0x01, 0x01]),
+    ...section(5, [0x01, 0x00, 0x01]),
+    ...section(7, [0x02, ...name('memory'), 0x02, 0x00, ...name('_start'), 0x00, 0x01]),
+    ...section(10, [0x01, code.length, ...code]),
+  ]);
+}
+
+test('Program: each run starts from a memory as the module makes it', () => {
+  for (const grows of [false, true]) {
+    const changed = importingMemory(counting(grows));
+    const run = runnerOf({ module: new WebAssembly.Module(changed.bytes), memory: changed.memory });
+    const statuses = [1, 2, 3].map(() => run(new Uint8Array()).status);
+    assert.deepEqual(statuses, [1, 1, 1], grows ? 'growing its memory' : 'as it is');
+  }
+});
+
+test('Program: the module as changed, and the modules it leaves alone', () => {
+  const header = [0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00];
+  // A memory of 1 page and at most 3, exported; no import section.
+  const memory = [0x05, 0x04, 0x01, 0x01, 0x01, 0x03];
+  const exported = [0x07, 0x05, 0x01, 0x01, 0x6d, 0x02, 0x00];
+  const changed = importingMemory(Uint8Array.from([...header, ...memory, ...exported]));
+  assert.deepEqual(changed.memory, { initial: 1, maximum: 3 });
+  const module = new WebAssembly.Module(changed.bytes);
+  assert.deepEqual(WebAssembly.Module.imports(module), [
+    { module: 'piecewise', name: 'memory', kind: 'memory' },
+  ]);
+  assert.deepEqual(WebAssembly.Module.exports(module), [{ name: 'm', kind: 'memory' }]);
+  // No memory, or a shared one: nothing to change.
+  assert.equal(importingMemory(Uint8Array.from(header)), null);
+  assert.equal(
+    importingMemory(Uint8Array.from([...header, 0x05, 0x04, 0x01, 0x03, 0x01, 0x03])),
+    null,
+  );
+  // The program's imports kept, in their order, the memory last.
+  const names = WebAssembly.Module.imports(new WebAssembly.Module(importing.bytes)).map(
+    (i) => i.name,
+  );
+  const before = WebAssembly.Module.imports(new WebAssembly.Module(bytes)).map((i) => i.name);
+  assert.deepEqual(names, [...before, 'memory']);
+});
