@@ -5,10 +5,15 @@
 # function.
 
 # The system a configured build TREE is for: CMAKE_SYSTEM_NAME and
-# CMAKE_SYSTEM_PROCESSOR in the caller's scope.
+# CMAKE_SYSTEM_PROCESSOR in the caller's scope, read off the tree's
+# CMakeSystem.cmake rather than included, as that would include the
+# toolchain file, which needs the tree's cache.
 macro(read_build_system tree)
   file(GLOB build_system ${tree}/CMakeFiles/*/CMakeSystem.cmake)
-  include(${build_system})
+  foreach(variable CMAKE_SYSTEM_NAME CMAKE_SYSTEM_PROCESSOR)
+    file(STRINGS ${build_system} line REGEX "^set\\(${variable} \"")
+    string(REGEX REPLACE "^set\\(${variable} \"([^\"]*)\"\\)$" "\\1" ${variable} "${line}")
+  endforeach()
 endmacro()
 
 # The tarball of the configured build TREE, a Linux one, into DIST: the tree
