@@ -71,14 +71,7 @@ news=$(gzip -dc "$work/root/usr/share/doc/piecewise/NEWS.md.gz" | grep -m 1 '^##
 [ "$news" = "## $version ($release_date)" ] ||
   fail "NEWS.md's latest entry is \"$news\", not $version of $release_date"
 
-# Hardened as Debian hardens. Stack clash and control-flow protection are
-# shown, not required: they depend on the frames and on the C library.
-hardening=$(hardening-check "$binary" || true)
-printf '%s\n' "$hardening"
-for property in "Position Independent Executable" "Stack protected" \
-  "Fortify Source functions" "Read-only relocations" "Immediate binding"; do
-  printf '%s\n' "$hardening" | grep -q "^ $property: yes" || fail "$property: not hardened"
-done
+hardened "$binary"
 
 orig=$(dirname "$deb")/piecewise_$version.orig.tar.gz
 cmp "$orig" "$tarball" || fail "$orig is not $tarball"

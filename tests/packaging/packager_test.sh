@@ -22,9 +22,6 @@ grep '^Package versions:' "$log" | grep -q ' libgtest-dev_' && fail "GoogleTest 
 
 deb=$(ls "$work"/piecewise_*_amd64.deb)
 dpkg-deb -x "$deb" "$work/root"
-hardening=$(hardening-check "$work/root/usr/bin/piecewise" || true)
-for property in "Position Independent Executable" "Stack protected" \
-  "Fortify Source functions" "Read-only relocations" "Immediate binding"; do
-  printf '%s\n' "$hardening" | grep -q "^ $property: yes" ||
-    fail "$property: not hardened by dpkg-buildflags: $hardening"
-done
+# By dpkg-buildflags alone, as the package builds with the project's own
+# hardening off.
+hardened "$work/root/usr/bin/piecewise"

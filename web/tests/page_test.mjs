@@ -180,7 +180,8 @@ test('Report: typed key by key, the report follows each key', async (t) => {
   expectSame(await shown(page), native(encoder.encode('Nov\n9\n8.')));
 });
 
-test('Report: what is typed while the program loads is run once it is ready', async (t) => {
+// The page served with its program held back until release is called.
+async function serveHeldProgram(t) {
   let release;
   const held = new Promise((resolve) => (release = resolve));
   const slow = await servePage(process.env.PIECEWISE_PAGE, {
@@ -191,6 +192,11 @@ test('Report: what is typed while the program loads is run once it is ready', as
     },
   });
   t.after(() => slow.close());
+  return { slow, release };
+}
+
+test('Report: what is typed while the program loads is run once it is ready', async (t) => {
+  const { slow, release } = await serveHeldProgram(t);
   const page = await openPage(t, '', { origin: slow.origin, wait: false });
   await page.waitForFunction(() =>
     document.getElementById('state').textContent.startsWith('Loading'),
@@ -204,16 +210,7 @@ test('Report: what is typed while the program loads is run once it is ready', as
 });
 
 test('Report: an example followed while the program loads is run once it is ready', async (t) => {
-  let release;
-  const held = new Promise((resolve) => (release = resolve));
-  const slow = await servePage(process.env.PIECEWISE_PAGE, {
-    '/piecewise.wasm': async (response) => {
-      await held;
-      response.writeHead(200, { 'Content-Type': 'application/wasm' });
-      response.end(readFileSync(join(process.env.PIECEWISE_PAGE, 'piecewise.wasm')));
-    },
-  });
-  t.after(() => slow.close());
+  const { slow, release } = await serveHeldProgram(t);
   const page = await openPage(t, '', { origin: slow.origin, wait: false });
   await page.waitForSelector('.examples a');
   await page.click('.examples a[href="#input=May%0A7%0A30%0A"]');
