@@ -1,6 +1,7 @@
 # The program's packages, made by cpack in a release build: a Debian package,
 # or for Windows and for WebAssembly a ZIP, which unpacks into one folder
-# named after it. The RPM is rpmbuild's, from piecewise.spec (rpm.cmake).
+# named after it. The RPM is rpmbuild's, from the tarball's own recipe
+# (rpm.cmake).
 
 # Every time stamp in a package is the release date's, unless the caller
 # sets SOURCE_DATE_EPOCH.

@@ -1,8 +1,8 @@
 # The release's RPM and source RPM, as an RPM distribution builds them:
-# rpmbuild -ta on the release's tarball, whose piecewise.spec is the recipe,
+# rpmbuild -ta on the release's tarball, which carries the RPM recipe,
 # with the suite in %check and a debuginfo package beside them. Debian has no
 # database of the RPM build dependencies, hence --nodeps. The build time,
-# host and time stamps come from EPOCH (see piecewise.spec).
+# host and time stamps come from EPOCH (see the recipe).
 # Included by dist.cmake once the tarball is in DIST; TARBALL names it, and
 # RPM_CHECK off leaves %check out.
 #

@@ -27,7 +27,7 @@ for expected in Name=piecewise Version="$version" Release=1 Arch=x86_64 License=
 done
 tag Summary "$rpm" | grep -q '^[A-Z]' || fail "Summary: $(tag Summary "$rpm")"
 [ "$(tag Description "$rpm" | wc -l)" -gt 1 ] || fail "no extended description"
-# piecewise.spec's changelog is of this version and dated the release date.
+# The recipe's changelog is of this version and dated the release date.
 changelog=$(rpm -qp --changelog "$rpm" | head -n 1)
 [ "$changelog" = "* $(date -d "$release_date" '+%a %b %d %Y') The piecewise authors <piecewise@example.org> - $version-1" ] ||
   fail "the changelog's entry is $changelog, not $version of $release_date"
@@ -59,11 +59,20 @@ build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: //p')
 rpm -qpl "$debuginfo" | grep -qx "/usr/lib/debug/.build-id/$(printf '%s' "$build_id" | cut -c1-2)/$(printf '%s' "$build_id" | cut -c3-).debug" ||
   fail "$debuginfo lacks the debugging information of build ID $build_id"
 
-# The source RPM: the recipe and the release's own tarball.
+# The source RPM: the release's own tarball, and the recipe at the
+# tarball's top, the same bytes.
 (cd "$work/srpm" && rpm2archive - <"$srpm" | tar -xzf -) || fail "cannot unpack $srpm"
-[ "$(ls "$work/srpm")" = "$(printf '%s\n%s' "$(basename "$tarball")" piecewise.spec)" ] ||
-  fail "the source RPM holds $(ls "$work/srpm")"
-cmp "$work/srpm/$(basename "$tarball")" "$tarball" || fail "the source RPM's tarball is not the release's"
+tarball_name=$(basename "$tarball")
+set -- "$work"/srpm/*
+[ $# -eq 2 ] || fail "the source RPM holds $*"
+recipe=
+for member; do
+  [ "${member##*/}" = "$tarball_name" ] || recipe=${member##*/}
+done
+[ -n "$recipe" ] || fail "the source RPM holds no recipe"
+cmp "$work/srpm/$tarball_name" "$tarball" || fail "the source RPM's tarball is not the release's"
+tar -xzOf "$tarball" "${tarball_name%.tar.gz}/$recipe" | cmp - "$work/srpm/$recipe" ||
+  fail "the source RPM's recipe is not the tarball's"
 
 # Debian's rpmlint knows no licence and wants bzip2'd manual pages; the
 # configuration says what the RPM distributions' own do. Warnings are
