@@ -19,17 +19,6 @@ if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
   include(CPack)
 endif()
 
-# require_program for each TOOL:PACKAGE given.
-function(require_tools)
-  foreach(tool_and_package ${ARGN})
-    string(REPLACE ":" ";" tool_and_package ${tool_and_package})
-    list(GET tool_and_package 0 tool)
-    list(GET tool_and_package 1 package)
-    string(MAKE_C_IDENTIFIER "${tool}_program" variable)
-    require_program(${variable} ${tool} ${package})
-  endforeach()
-endfunction()
-
 # The dist target writes the release's artifacts (see dist.cmake): the
 # sources, the RPMs, the Debian source package and its .deb, and the ZIPs
 # or the Linux tarballs of the presets in PIECEWISE_DIST_PRESETS, as
