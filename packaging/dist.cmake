@@ -80,6 +80,8 @@ function(sort_zip zip)
   file(MAKE_DIRECTORY ${members})
   run(${CMAKE_COMMAND} -E env TZ=UTC ${CMAKE_COMMAND} -E chdir ${members} ${CMAKE_COMMAND} -E tar
       xf ${zip})
+  # The members' modes as cpack wrote them, not as the packer's umask left them.
+  run(chmod -R u+rw,go=rX ${members})
   file(GLOB_RECURSE files RELATIVE ${members} ${members}/*)
   list(SORT files)
   list(JOIN files "\n" file_list)
