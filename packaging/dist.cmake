@@ -118,7 +118,7 @@ if(EXISTS ${SOURCE}/.git)
   string(REPLACE "\n" ";" files "${files}")
 else()
   # What .gitignore leaves out of a clone is not walked at all: the build
-  # tree may hold whole systems.
+  # tree may hold whole systems. The tarball's RPM recipe is written anew.
   execute_process(
     COMMAND
       find . ( -path ./build -o -path ./fuzzing -o -name node_modules -o -name __pycache__ )
@@ -151,7 +151,6 @@ file(CHMOD ${spec}/files/piecewise.spec PERMISSIONS OWNER_READ OWNER_WRITE GROUP
 
 release_artifact(tarball_name tarball ${VERSION})
 set(TARBALL ${DIST}/${tarball_name})
-list(REMOVE_ITEM files piecewise.spec)
 release_tarball(${TARBALL} ${SOURCE} ${files} WRITTEN ${spec}/files piecewise.spec)
 
 # The RPMs, made by rpmbuild from that tarball.
