@@ -29,11 +29,12 @@ endfunction()
 
 harden(-fstack-protector-strong)
 
-# The fortified functions need optimization, and the sanitizers check the
-# same calls their own way.
+# The fortified functions need optimization: every build type but Debug
+# has it, None from the packager's flags; the sanitizers check the same
+# calls their own way.
 if(NOT PIECEWISE_SANITIZE)
-  target_compile_definitions(
-    piecewise_options INTERFACE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+  target_compile_definitions(piecewise_options
+                             INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
 endif()
 
 if(MINGW)

@@ -1,37 +1,67 @@
-# Writes OUTPUT, a changelog in Debian's format for the version VERSION
-# (with the Debian revision REVISION, where given): its one entry is
-# NEWS.md's latest section, each paragraph and item of it a change, signed
-# by MAINTAINER on the day of the epoch EPOCH. The section must be
-# VERSION's, of that day.
-# Usage: cmake -D NEWS=... -D VERSION=... [-D REVISION=...] -D EPOCH=...
-#              -D MAINTAINER=... -D OUTPUT=... -P changelog.cmake
+# Writes OUTPUT, a changelog of every section of NEWS.md, newest first,
+# each its version's entry dated its heading's day: in FORMAT debian, as
+# debian/changelog, each version with the Debian revision REVISION; in
+# FORMAT rpm, as an RPM recipe's %changelog, each with the release RELEASE.
+# Each paragraph and item of a section is a change, signed by MAINTAINER.
+# The latest section must be VERSION's.
+# Usage: cmake -D NEWS=... -D VERSION=... -D FORMAT=debian|rpm
+#              [-D REVISION=...] [-D RELEASE=...] -D MAINTAINER=...
+#              -D OUTPUT=... -P changelog.cmake
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/release.cmake)
 
-set(ENV{SOURCE_DATE_EPOCH} ${EPOCH})
-string(TIMESTAMP day "%Y-%m-%d" UTC)
-string(TIMESTAMP date "%a, %d %b %Y %H:%M:%S +0000" UTC)
-
-file(STRINGS ${NEWS} heading REGEX "^## " LIMIT_COUNT 1)
-if(NOT heading STREQUAL "## ${VERSION} (${day})")
-  message(FATAL_ERROR "${NEWS}: the latest section is \"${heading}\", not \"## ${VERSION} (${day})\"")
+release_date(day ${NEWS} ${VERSION})
+if(FORMAT STREQUAL "debian")
+  set(opens "  * ")
+  set(goes_on "    ")
+elseif(FORMAT STREQUAL "rpm")
+  set(opens "- ")
+  set(goes_on "  ")
+else()
+  message(FATAL_ERROR "no changelog format is known as \"${FORMAT}\"")
 endif()
 
-# A paragraph or an item ("- ") opens a change ("  * "); the lines that go
-# on with it are indented under it.
+# Each section as a line "@ VERSION DATE", then its changes: a paragraph or
+# an item ("- ") opens one; the lines that go on with it are indented
+# under it.
 execute_process(
   COMMAND
-    awk "/^## / { if (seen) exit; seen = 1; opens = 1; next }
-         !seen { next }
-         /^$/ { opens = 1; next }
-         /^- / { print \"  * \" substr($0, 3); opens = 0; next }
-         opens { print \"  * \" $0; opens = 0; next }
-         { sub(/^ +/, \"\"); print \"    \" $0 }"
+    awk -v opens=${opens} -v goes_on=${goes_on}
+    "/^## / { v = $2; d = $3; gsub(/[()]/, \"\", d); print \"@ \" v \" \" d; seen = 1; o = 1; next }
+     !seen { next }
+     /^$/ { o = 1; next }
+     /^- / { print opens substr($0, 3); o = 0; next }
+     o { print opens $0; o = 0; next }
+     { sub(/^ +/, \"\"); print goes_on $0 }"
     ${NEWS}
-  OUTPUT_VARIABLE changes COMMAND_ERROR_IS_FATAL ANY)
+  OUTPUT_VARIABLE sections COMMAND_ERROR_IS_FATAL ANY)
 
-set(version ${VERSION})
-if(REVISION)
-  string(APPEND version -${REVISION})
-endif()
-file(WRITE ${OUTPUT} "piecewise (${version}) unstable; urgency=medium\n\n${changes}\n -- ${MAINTAINER}  ${date}\n")
+# The sections, one list element each: their lines' semicolons and
+# brackets kept apart from the list's.
+string(REPLACE ";" "\\;" sections "${sections}")
+string(REGEX REPLACE "(^|\n)@ " "\\1;@ " sections "${sections}")
+set(changelog "")
+foreach(section IN LISTS sections)
+  if(NOT section MATCHES "^@ ([^ \n]+) ([0-9-]+)\n(.*)$")
+    continue()
+  endif()
+  set(version ${CMAKE_MATCH_1})
+  set(day ${CMAKE_MATCH_2})
+  set(changes "${CMAKE_MATCH_3}")
+  string(REGEX REPLACE "\n+$" "\n" changes "${changes}")
+  epoch_of_date(epoch ${day})
+  set(ENV{SOURCE_DATE_EPOCH} ${epoch})
+  if(FORMAT STREQUAL "debian")
+    string(TIMESTAMP date "%a, %d %b %Y %H:%M:%S +0000" UTC)
+    string(APPEND changelog "piecewise (${version}-${REVISION}) unstable; urgency=medium\n\n"
+           "${changes}\n -- ${MAINTAINER}  ${date}\n\n")
+  else()
+    # A percent sign in the recipe opens a macro.
+    string(REPLACE "%" "%%" changes "${changes}")
+    string(TIMESTAMP date "%a %b %d %Y" UTC)
+    string(APPEND changelog "* ${date} ${MAINTAINER} - ${version}-${RELEASE}\n${changes}\n")
+  endif()
+endforeach()
+string(REGEX REPLACE "\n\n$" "\n" changelog "${changelog}")
+file(WRITE ${OUTPUT} "${changelog}")

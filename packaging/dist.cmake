@@ -9,6 +9,7 @@
 #              -D BUILD_CHROOT=... -D BASE_CHROOT=... -P dist.cmake
 
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/release.cmake)
 
 function(run)
   execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${SOURCE} COMMAND_ERROR_IS_FATAL ANY)
@@ -21,21 +22,29 @@ if(last)
 endif()
 file(MAKE_DIRECTORY ${DIST})
 
-# A tarball OUTPUT (.tar.gz) of the FILES under DIRECTORY, in one top
-# folder named after it. GNU tar's options give the same bytes whoever packs
-# them, wherever and whenever: names sorted, one owner, modes without the
+# A tarball OUTPUT (.tar.gz) of the FILES under DIRECTORY, and of those
+# after WRITTEN under the folder that WRITTEN names, in one top folder
+# named after it. GNU tar's options give the same bytes whoever packs them,
+# wherever and whenever: names sorted, one owner, modes without the
 # packer's umask, the release date, and gzip -n keeps the time out of the
 # gzip header.
 function(release_tarball output directory)
+  cmake_parse_arguments(PARSE_ARGV 2 tarball "" "" "WRITTEN")
   get_filename_component(top ${output} NAME)
   string(REGEX REPLACE "\\.tar\\.gz$" "" top ${top})
-  set(files ${ARGN})
+  set(files ${tarball_UNPARSED_ARGUMENTS})
   list(SORT files)
   list(JOIN files "\n" file_list)
   file(WRITE ${BUILD}/${top}.files "${file_list}\n")
+  set(written)
+  if(tarball_WRITTEN)
+    list(POP_FRONT tarball_WRITTEN written_directory)
+    list(SORT tarball_WRITTEN)
+    set(written -C ${written_directory} ${tarball_WRITTEN})
+  endif()
   run(tar --format=gnu --owner=0 --group=0 --numeric-owner --mode=u+rw,go=rX --mtime=@${EPOCH}
       --transform=s,^,${top}/, -cf ${BUILD}/${top}.tar -C ${directory} --no-recursion
-      --verbatim-files-from --files-from=${BUILD}/${top}.files)
+      --verbatim-files-from --files-from=${BUILD}/${top}.files ${written})
   run(gzip -9nf ${BUILD}/${top}.tar)
   file(RENAME ${BUILD}/${top}.tar.gz ${output})
 endfunction()
@@ -71,6 +80,8 @@ function(sort_zip zip)
   file(MAKE_DIRECTORY ${members})
   run(${CMAKE_COMMAND} -E env TZ=UTC ${CMAKE_COMMAND} -E chdir ${members} ${CMAKE_COMMAND} -E tar
       xf ${zip})
+  # The members' modes as cpack wrote them, not as the packer's umask left them.
+  run(chmod -R u+rw,go=rX ${members})
   file(GLOB_RECURSE files RELATIVE ${members} ${members}/*)
   list(SORT files)
   list(JOIN files "\n" file_list)
@@ -83,11 +94,6 @@ function(sort_zip zip)
       ${zip} --format=zip --files-from=${members}.list)
 endfunction()
 
-# CPack's .deb is not the release's: it stays in BUILD, as what the RPM's
-# files are checked against.
-package(${BUILD} -G DEB)
-file(RENAME ${DIST}/piecewise_${VERSION}_amd64.deb ${BUILD}/cpack-piecewise_${VERSION}_amd64.deb)
-
 # A Linux preset's is a tarball of the program for any Linux.
 include(${CMAKE_CURRENT_LIST_DIR}/linux_tarball.cmake)
 foreach(preset ${PRESETS})
@@ -95,7 +101,7 @@ foreach(preset ${PRESETS})
   run(${CMAKE_COMMAND} --preset ${preset} -B ${tree} -D BUILD_TESTING=OFF)
   read_build_system(${tree})
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
-    linux_tarball(${tree})
+    linux_tarball(${tree} ${preset})
   else()
     run(${CMAKE_COMMAND} --build ${tree})
     package(${tree})
@@ -112,17 +118,40 @@ if(EXISTS ${SOURCE}/.git)
   string(REPLACE "\n" ";" files "${files}")
 else()
   # What .gitignore leaves out of a clone is not walked at all: the build
-  # tree may hold whole systems.
+  # tree may hold whole systems. The tarball's RPM recipe is written anew.
   execute_process(
-    COMMAND find . ( -path ./build -o -path ./fuzzing -o -name node_modules -o -name __pycache__ )
-            -prune -o -type f -print
+    COMMAND
+      find . ( -path ./build -o -path ./fuzzing -o -name node_modules -o -name __pycache__ )
+      -prune -o -type f ! -path ./piecewise.spec -print
     WORKING_DIRECTORY ${SOURCE} OUTPUT_VARIABLE files COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX REPLACE "\n$" "" files "${files}")
   string(REPLACE "\n" ";" files "${files}")
   list(TRANSFORM files REPLACE "^\\./" "")
 endif()
-set(TARBALL ${DIST}/piecewise-${VERSION}.tar.gz)
-release_tarball(${TARBALL} ${SOURCE} ${files})
+# The RPM recipe at the tarball's top, for rpmbuild -ta: the template
+# filled with the release's facts, each from its one place.
+read_control(${SOURCE}/packaging/debian/control)
+set(spec ${BUILD}/spec)
+file(REMOVE_RECURSE ${spec})
+file(MAKE_DIRECTORY ${spec})
+run(${CMAKE_COMMAND} -D NEWS=${SOURCE}/NEWS.md -D VERSION=${VERSION} -D FORMAT=rpm
+    -D RELEASE=${PIECEWISE_RPM_RELEASE} -D MAINTAINER=${PIECEWISE_MAINTAINER}
+    -D OUTPUT=${spec}/changelog -P ${SOURCE}/packaging/changelog.cmake)
+file(READ ${spec}/changelog CHANGELOG)
+set(RPM_RELEASE ${PIECEWISE_RPM_RELEASE})
+set(HOMEPAGE ${PIECEWISE_HOMEPAGE})
+set(DESCRIPTION "${PIECEWISE_DESCRIPTION}")
+# rpmlint asks for a capital, Debian's synopsis for none.
+string(SUBSTRING "${PIECEWISE_SUMMARY}" 0 1 first)
+string(SUBSTRING "${PIECEWISE_SUMMARY}" 1 -1 rest)
+string(TOUPPER "${first}" first)
+set(SUMMARY "${first}${rest}")
+configure_file(${SOURCE}/packaging/piecewise.spec.in ${spec}/files/piecewise.spec @ONLY)
+file(CHMOD ${spec}/files/piecewise.spec PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+
+release_artifact(tarball_name tarball ${VERSION})
+set(TARBALL ${DIST}/${tarball_name})
+release_tarball(${TARBALL} ${SOURCE} ${files} WRITTEN ${spec}/files piecewise.spec)
 
 # The RPMs, made by rpmbuild from that tarball.
 include(${CMAKE_CURRENT_LIST_DIR}/rpm.cmake)

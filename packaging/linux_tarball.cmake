@@ -16,18 +16,19 @@ macro(read_build_system tree)
   endforeach()
 endmacro()
 
-# The tarball of the configured build TREE, a Linux one, into DIST: the tree
-# linked statically, built, and installed stripped into a scratch prefix.
-function(linux_tarball tree)
+# The tarball of the configured build TREE of PRESET, a Linux one, into
+# DIST: the tree linked statically, built, and installed stripped into a
+# scratch prefix.
+function(linux_tarball tree preset)
   run(${CMAKE_COMMAND} -D PIECEWISE_STATIC=ON ${tree})
   run(${CMAKE_COMMAND} --build ${tree})
-  read_build_system(${tree})
-  set(top piecewise-${VERSION}-linux-${CMAKE_SYSTEM_PROCESSOR})
+  release_artifact(name preset:${preset} ${VERSION})
+  string(REGEX REPLACE "\\.tar\\.gz$" "" top ${name})
   set(staged ${tree}/linux-tarball)
   file(REMOVE_RECURSE ${staged})
   run(${CMAKE_COMMAND} --install ${tree} --strip --prefix ${staged}/installed)
   file(COPY ${staged}/installed/bin/piecewise ${tree}/piecewise.1 ${SOURCE}/README.md
             ${SOURCE}/NEWS.md ${SOURCE}/LICENSE DESTINATION ${staged}/files)
-  release_tarball(${DIST}/${top}.tar.gz ${staged}/files piecewise piecewise.1 README.md
+  release_tarball(${DIST}/${name} ${staged}/files piecewise piecewise.1 README.md
                   NEWS.md LICENSE)
 endfunction()

@@ -11,8 +11,11 @@ deb=$1 dsc=$2 tarball=$3 work=$4
 rm -rf "$work"
 mkdir -p "$work"
 # The tarball holds no apt lists, and Debian 12's autopkgtest makes none
-# before it installs the tests' dependencies without --apt-upgrade.
+# before it installs the tests' dependencies without --apt-upgrade. Its
+# testbed keeps the caller's umask, under which a strict one leaves apt
+# unable to read its own keys and /dev/null: a system's is 022.
 status=0
+umask 022
 autopkgtest --apt-upgrade --output-dir="$work/output" "$deb" "$dsc" -- \
   unshare --tarball "$tarball" >"$work/autopkgtest.log" 2>&1 || status=$?
 [ "$status" -eq 0 ] || fail "autopkgtest exited with $status: $(tail -n 40 "$work/autopkgtest.log")"

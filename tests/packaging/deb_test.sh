@@ -1,8 +1,9 @@
 #!/bin/sh
 # Checks the release's Debian package: its fields, its files, their modes,
 # their time stamps and the dates inside them, a stripped and hardened
-# binary that runs; and that its source package's upstream tarball is the
-# release's tarball, byte for byte.
+# binary that runs; its changelogs, NEWS.md and Debian's of every version;
+# and that its source package's upstream tarball is the release's tarball,
+# byte for byte.
 # Usage: deb_test.sh DEB WORK_DIRECTORY DEBIAN_VERSION RELEASE_DATE
 #                    SOURCE_DATE_EPOCH TARBALL
 check="deb_test"
@@ -25,8 +26,14 @@ field() { dpkg-deb -f "$deb" "$1"; }
 field Depends | grep -Eqx 'libc6 \(>= [0-9.]+\)' || fail "Depends: $(field Depends)"
 [ "$(field Description | wc -l)" -gt 1 ] || fail "no extended description"
 
+[ "$(field Multi-Arch)" = foreign ] || fail "Multi-Arch: $(field Multi-Arch)"
+
+# The program, its manual page and README.md as upstream installs them,
+# compressed by dh_compress; NEWS.md as the upstream changelog, and
+# Debian's changelog, copyright and lintian overrides, where Debian keeps
+# them.
 expected="./usr/bin/piecewise
-./usr/share/doc/piecewise/NEWS.md.gz
+./usr/share/doc/piecewise/README.md.gz
 ./usr/share/doc/piecewise/changelog.Debian.gz
 ./usr/share/doc/piecewise/changelog.gz
 ./usr/share/doc/piecewise/copyright
@@ -58,18 +65,28 @@ readelf -S "$binary" | grep -q '\.symtab' && fail "the binary is not stripped"
 gzip -dc "$work/root/usr/share/man/man1/piecewise.1.gz" | head -n 1 |
   grep -q "^\.TH PIECEWISE 1 $release_date \"piecewise $version\"" ||
   fail "the manual page is not dated $release_date for $version"
-for changelog in changelog.gz:$version changelog.Debian.gz:$debian_version; do
-  name=${changelog%%:*} entry_version=${changelog#*:}
-  changelog=$(gzip -dc "$work/root/usr/share/doc/piecewise/$name")
-  printf '%s\n' "$changelog" | head -n 1 | grep -q "^piecewise ($entry_version) " ||
-    fail "$name does not start with $entry_version"
-  entry_date=$(printf '%s\n' "$changelog" | sed -n '1,/^ -- /s/^ -- .*>  //p')
-  [ "$entry_date" = "$(date -u -R -d "@$epoch")" ] ||
-    fail "the entry of $name is dated $entry_date, not $release_date"
-done
-news=$(gzip -dc "$work/root/usr/share/doc/piecewise/NEWS.md.gz" | grep -m 1 '^## ')
-[ "$news" = "## $version ($release_date)" ] ||
-  fail "NEWS.md's latest entry is \"$news\", not $version of $release_date"
+doc=$work/root/usr/share/doc/piecewise
+tar -xzOf "$tarball" "piecewise-$version/NEWS.md" >"$work/NEWS.md" || fail "no NEWS.md in $tarball"
+news=$(cat "$work/NEWS.md")
+gzip -dc "$doc/changelog.gz" | cmp - "$work/NEWS.md" || fail "changelog.gz is not the tarball's NEWS.md"
+heading=$(printf '%s\n' "$news" | grep -m 1 '^## ')
+[ "$heading" = "## $version ($release_date)" ] ||
+  fail "NEWS.md's latest entry is \"$heading\", not $version of $release_date"
+# Debian's changelog: an entry for every section of NEWS.md, newest first,
+# each of its version with the Debian revision and dated its day.
+revision=${debian_version##*-}
+expected=$(printf '%s\n' "$news" | sed -n 's/^## \([^ ]*\) (\(.*\))$/\1 \2/p' |
+  while read -r entry_version day; do
+    echo "piecewise ($entry_version-$revision) unstable; urgency=medium $(date -u -R -d "$day")"
+  done)
+entries=$(gzip -dc "$doc/changelog.Debian.gz" |
+  awk '/^piecewise / { heading = $0 } /^ -- / { sub(/^ -- .*>  /, ""); print heading " " $0 }')
+[ "$entries" = "$expected" ] || fail "changelog.Debian.gz's entries are
+$entries
+not
+$expected"
+grep -q '^Source: https://' "$doc/copyright" || fail "the copyright has no Source"
+grep -q '^Upstream-Contact: .*<.*@.*>$' "$doc/copyright" || fail "the copyright has no Upstream-Contact"
 
 hardened "$binary"
 

@@ -11,6 +11,8 @@ dsc=$1 tarball=$2 work=$3
 rm -rf "$work"
 mkdir -p "$work"
 cd "$work"
+# The chroot keeps the caller's umask, which must be a system's for apt.
+umask 022
 DEB_BUILD_OPTIONS=nocheck sbuild --chroot-mode=unshare --chroot="$tarball" --dist=unstable \
   --profiles=nocheck --no-run-lintian --no-run-piuparts --no-run-autopkgtest \
   --build-dir="$work" "$dsc" >"$work/sbuild.out" 2>&1 ||

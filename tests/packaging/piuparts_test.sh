@@ -8,6 +8,8 @@ deb=$1 tarball=$2 release=$3 work=$4
 
 rm -rf "$work"
 mkdir -p "$work"
+# The chroot keeps the caller's umask, which must be a system's for apt.
+umask 022
 piuparts --basetgz="$tarball" --distribution="$release" --tmpdir="$work" \
   --log-file="$work/piuparts.log" "$deb" >/dev/null 2>&1 ||
   fail "piuparts failed: $(tail -n 40 "$work/piuparts.log")"

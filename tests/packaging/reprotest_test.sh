@@ -30,11 +30,24 @@ if [ -n "$control" ]; then
   cp -R "$control/." "$work/control/source-root/${pattern%/*}" || fail "cannot copy $control"
   set -- --control-build "$work/control"
 fi
+# The num_cpus variation's taskset bound to this test's CPUs
+# (taskset_within.sh), which writes down those it used.
+taskset=$(command -v taskset) || fail "no taskset"
+mkdir "$work/bin"
+ln -s "$(cd "$(dirname "$0")" && pwd)/taskset_within.sh" "$work/bin/taskset"
+export TASKSET="$taskset" TASKSET_RECORD="$work/cpus"
 status=0
-reprotest --verbosity 1 --vary="$variations" --store-dir "$work/store" "$@" \
+PATH=$work/bin:$PATH reprotest --verbosity 1 --vary="$variations" --store-dir "$work/store" "$@" \
   -c "$command" "$source" "$pattern" >"$work/reprotest.log" 2>&1 || status=$?
 cat "$work/reprotest.log"
 reports=$(find "$work/store" -name '*.diffoscope.out' -size +0 2>/dev/null)
 [ -z "$reports" ] || fail "not reproducible under $variations: diffoscope's report is in $reports"
 [ "$status" = 0 ] || fail "reprotest failed ($status): see $work/reprotest.log"
 cp "$work/store/SHA256SUMS" "$work/SHA256SUMS"
+# Every CPU the build ran on is one of this test's.
+allowed=$("$taskset" -pc $$ | sed 's/.*: //' | tr , '\n' |
+  awk -F- '{ last = NF == 2 ? $2 : $1; for (cpu = $1; cpu <= last; cpu++) print cpu }')
+[ -s "$work/cpus" ] || fail "the build ran under no taskset of the num_cpus variation"
+for cpu in $(tr , ' ' <"$work/cpus"); do
+  printf '%s\n' "$allowed" | grep -qx "$cpu" || fail "the build ran on CPU $cpu, outside $allowed"
+done

@@ -1,48 +1,65 @@
 #!/bin/sh
 # Checks the release's RPM packages, as rpmbuild made them from the tarball:
-# the binary RPM's tags, the Debian package's files, every time stamp the
-# release date, a hardened program that runs, its debuginfo package beside
-# it; the source RPM holding the release's tarball; and no error from
-# rpmlint on either but the missing signature.
-# Usage: rpm_test.sh RPM SOURCE_RPM DEBUGINFO_RPM DEB TARBALL WORK_DIRECTORY
-#        VERSION RELEASE_DATE SOURCE_DATE_EPOCH RPMLINT_CONFIG
+# the binary RPM's tags, its files where an RPM distribution keeps them,
+# every time stamp the release date, a hardened program that runs, its
+# debuginfo package beside it; the source RPM holding the release's tarball
+# and the recipe the release wrote; and no error from rpmlint on either but
+# the missing signature, and no warning but those named below.
+# Usage: rpm_test.sh RPM SOURCE_RPM DEBUGINFO_RPM TARBALL WORK_DIRECTORY
+#        VERSION-RELEASE SOURCE_DATE_EPOCH HOMEPAGE RPMLINT_CONFIG
 check="rpm_test"
 . "$(dirname "$0")/check.sh"
-rpm=$1 srpm=$2 debuginfo=$3 deb=$4 tarball=$5 work=$6 version=$7 release_date=$8 epoch=$9
-shift 9
-rpmlint_config=$1
+rpm=$1 srpm=$2 debuginfo=$3 tarball=$4 work=$5 version_release=$6 epoch=$7 homepage=$8
+rpmlint_config=$9
+version=${version_release%-*} release=${version_release##*-}
 export TZ=UTC
 
 for package in "$rpm" "$srpm" "$debuginfo"; do
   [ -f "$package" ] || fail "no $package"
 done
 rm -rf "$work"
-mkdir -p "$work/rpm" "$work/deb" "$work/srpm" "$work/debuginfo"
+mkdir -p "$work/rpm" "$work/srpm" "$work/debuginfo"
 
 tag() { rpm -qp --qf "%{$1}" "$2"; }
-for expected in Name=piecewise Version="$version" Release=1 Arch=x86_64 License=MIT \
-  BuildTime="$epoch" BuildHost=reproducible; do
+# No Group nor Packager in the recipe: rpm's own Group is Unspecified.
+for expected in Name=piecewise Version="$version" Release="$release" Arch=x86_64 License=MIT \
+  URL="$homepage" BuildTime="$epoch" BuildHost=reproducible Group=Unspecified Packager="(none)"; do
   name=${expected%%=*}
   [ "$(tag "$name" "$rpm")" = "${expected#*=}" ] || fail "$name: $(tag "$name" "$rpm")"
 done
 tag Summary "$rpm" | grep -q '^[A-Z]' || fail "Summary: $(tag Summary "$rpm")"
 [ "$(tag Description "$rpm" | wc -l)" -gt 1 ] || fail "no extended description"
-# The recipe's changelog is of this version and dated the release date.
-changelog=$(rpm -qp --changelog "$rpm" | head -n 1)
-[ "$changelog" = "* $(date -d "$release_date" '+%a %b %d %Y') The piecewise authors <piecewise@example.org> - $version-1" ] ||
-  fail "the changelog's entry is $changelog, not $version of $release_date"
+# The recipe's changelog: an entry for every section of NEWS.md, newest
+# first, each of its version and dated its day.
+news=$(tar -xzOf "$tarball" "piecewise-$version/NEWS.md") || fail "no NEWS.md in $tarball"
+expected=$(printf '%s\n' "$news" | sed -n 's/^## \([^ ]*\) (\(.*\))$/\1 \2/p' |
+  while read -r entry_version day; do
+    echo "$(date -d "$day" '+%a %b %d %Y') - $entry_version-$release"
+  done)
+entries=$(rpm -qp --changelog "$rpm" | awk '/^\* / { print $2, $3, $4, $5, "-", $NF }')
+[ "$entries" = "$expected" ] || fail "the changelog's entries are
+$entries
+not
+$expected"
 # Read off the binary by rpmbuild.
 rpm -qpR "$rpm" | grep -q '^libc\.so\.6(GLIBC_' || fail "Requires: $(rpm -qpR "$rpm")"
 
-# The Debian package's files, each owned by root and dated the release
-# date, the package's own folder with them.
+# The program, its manual page as rpm compressed it, the documents and the
+# licence where an RPM distribution keeps them, each owned by root and
+# dated the release date, the package's own folders with them.
 files=$(rpm -qp --qf '[%{FILEMODES:perms} %{FILEUSERNAME}:%{FILEGROUPNAME} %{FILEMTIMES} %{FILENAMES}\n]' "$rpm")
 printf '%s\n' "$files"
-deb_files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' | sort)
-rpm_files=$(printf '%s\n' "$files" | awk '$1 !~ /^d/ { print $4 }' | sort)
-[ "$rpm_files" = "$deb_files" ] || fail "files: $rpm_files"
-printf '%s\n' "$files" | awk '$1 ~ /^d/ { print $4 }' | grep -qx /usr/share/doc/piecewise ||
-  fail "/usr/share/doc/piecewise is not the package's"
+rpm_files=$(printf '%s\n' "$files" | awk '{ print substr($1, 1, 1) " " $4 }' | sort)
+expected="- /usr/bin/piecewise
+- /usr/share/doc/piecewise/NEWS.md
+- /usr/share/doc/piecewise/README.md
+- /usr/share/licenses/piecewise/LICENSE
+- /usr/share/man/man1/piecewise.1.gz
+d /usr/share/doc/piecewise
+d /usr/share/licenses/piecewise"
+[ "$rpm_files" = "$expected" ] || fail "files: $rpm_files"
+[ "$(rpm -qp --licensefiles "$rpm")" = /usr/share/licenses/piecewise/LICENSE ] ||
+  fail "the licence is not %license"
 printf '%s\n' "$files" | awk -v epoch="$epoch" '$2 != "root:root" || $3 != epoch' | grep . &&
   fail "files not root's or not dated $epoch"
 
@@ -75,10 +92,15 @@ tar -xzOf "$tarball" "${tarball_name%.tar.gz}/$recipe" | cmp - "$work/srpm/$reci
   fail "the source RPM's recipe is not the tarball's"
 
 # Debian's rpmlint knows no licence and wants bzip2'd manual pages; the
-# configuration says what the RPM distributions' own do. Warnings are
-# shown; every error fails, but the signature that a release has not.
+# configuration says what the RPM distributions' own do. Every error fails
+# but the signature that a release has not, and every warning but these,
+# which no recipe can end: rpmlint 2.4 takes a manual page's section for
+# its name (no-manual-page-for-binary), and asks for a BuildRoot tag, which
+# rpm has ignored since 4.6 and Fedora's guidelines leave out.
 rpmlint -c "$rpmlint_config" "$rpm" "$srpm" >"$work/rpmlint.log" 2>&1 || true
 cat "$work/rpmlint.log"
 [ "$(grep -c ' E: no-signature$' "$work/rpmlint.log")" = 2 ] || fail "rpmlint did not check both"
 grep ' E: ' "$work/rpmlint.log" | grep -v ' E: no-signature$' && fail "rpmlint reports errors"
+grep ' W: ' "$work/rpmlint.log" |
+  grep -Ev ' W: (no-manual-page-for-binary piecewise|no-buildroot-tag)$' && fail "rpmlint warns"
 exit 0

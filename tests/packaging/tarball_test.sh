@@ -1,5 +1,6 @@
 #!/bin/sh
 # Checks the release's source tarball: every file under piecewise-VERSION/,
+# the RPM recipe written for VERSION among them,
 # owned by root, with the modes of neither the packer's umask nor its
 # clone, dated the release date, no build tree nor git in it; then
 # builds it and runs its suite, as a user would, in a folder of its own
@@ -19,6 +20,11 @@ printf '%s\n' "$names" | grep -E "^$top/(build|\.git)(/|\$)" && fail "a build tr
 for file in CMakeLists.txt CMakePresets.json LICENSE NEWS.md README.md src/main.cpp; do
   printf '%s\n' "$names" | grep -qx "$top/$file" || fail "no $file"
 done
+# The RPM recipe that the release wrote, every fact of it filled in.
+printf '%s\n' "$names" | grep -qx "$top/piecewise.spec" || fail "no piecewise.spec"
+recipe=$(tar -xzOf "$tarball" "$top/piecewise.spec")
+printf '%s\n' "$recipe" | grep -qx "Version: *$version" || fail "piecewise.spec is not of $version"
+printf '%s\n' "$recipe" | grep -n '@[A-Z_]*@' && fail "piecewise.spec has a fact left out"
 modes=$(printf '%s\n' "$listing" | awk '{ print $1 }' | sort -u)
 [ "$modes" = "$(printf -- '-rw-r--r--\n-rwxr-xr-x')" ] || fail "modes: $modes"
 stamp=$(date -d "@$epoch" '+%F %H:%M')

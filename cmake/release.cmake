@@ -1,0 +1,113 @@
+# The release's facts, read by the build, by packaging/ and by the tests
+# alike, in the project and in a script (cmake -P): the release date, read
+# off NEWS.md, and the name of every artifact.
+
+include(${CMAKE_CURRENT_LIST_DIR}/epoch.cmake)
+
+# Sets VARIABLE to the date (YYYY-MM-DD) of VERSION, the heading of NEWS's
+# latest section, "## VERSION (YYYY-MM-DD)"; a latest section of another
+# version stops the configuration.
+function(release_date variable news version)
+  file(STRINGS ${news} heading REGEX "^## " LIMIT_COUNT 1)
+  string(REPLACE "." "\\." version_pattern ${version})
+  if(NOT heading MATCHES "^## ${version_pattern} \\(([0-9]+-[0-9]+-[0-9]+)\\)$")
+    message(FATAL_ERROR "${news}: the latest section is \"${heading}\", not "
+                        "\"## ${version} (YYYY-MM-DD)\": a new version has its section")
+  endif()
+  set(${variable} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
+# The Debian revision of the release's source package and .deb: 0 sorts
+# before an archive upload's first revision, 1, which so replaces it; the
+# project's name marks it as built outside the archive.
+set(PIECEWISE_DEBIAN_REVISION 0piecewise1)
+# The RPM recipe's Release, before the distribution's %{?dist}.
+set(PIECEWISE_RPM_RELEASE 1)
+
+# Sets VARIABLE to the file name of the artifact KIND of VERSION:
+# tarball, orig, debian-tarball, dsc, deb, changes, build-log, rpm, srpm,
+# debuginfo-rpm, or the ZIP or Linux tarball of a dist preset
+# (preset:windows, preset:wasm, preset:static, preset:arm64).
+function(release_artifact variable kind version)
+  set(debian ${version}-${PIECEWISE_DEBIAN_REVISION})
+  set(rpm ${version}-${PIECEWISE_RPM_RELEASE})
+  if(kind STREQUAL "tarball")
+    set(name piecewise-${version}.tar.gz)
+  elseif(kind STREQUAL "orig")
+    set(name piecewise_${version}.orig.tar.gz)
+  elseif(kind STREQUAL "debian-tarball")
+    set(name piecewise_${debian}.debian.tar.xz)
+  elseif(kind STREQUAL "dsc")
+    set(name piecewise_${debian}.dsc)
+  elseif(kind STREQUAL "deb")
+    set(name piecewise_${debian}_amd64.deb)
+  elseif(kind STREQUAL "changes")
+    set(name piecewise_${debian}_amd64.changes)
+  elseif(kind STREQUAL "build-log")
+    set(name piecewise_${debian}_amd64.build)
+  elseif(kind STREQUAL "rpm")
+    set(name piecewise-${rpm}.x86_64.rpm)
+  elseif(kind STREQUAL "srpm")
+    set(name piecewise-${rpm}.src.rpm)
+  elseif(kind STREQUAL "debuginfo-rpm")
+    set(name piecewise-debuginfo-${rpm}.x86_64.rpm)
+  elseif(kind STREQUAL "preset:windows")
+    set(name piecewise-${version}-win64.zip)
+  elseif(kind STREQUAL "preset:wasm")
+    set(name piecewise-${version}-wasm.zip)
+  elseif(kind STREQUAL "preset:static")
+    set(name piecewise-${version}-linux-x86_64.tar.gz)
+  elseif(kind STREQUAL "preset:arm64")
+    set(name piecewise-${version}-linux-aarch64.tar.gz)
+  else()
+    message(FATAL_ERROR "no artifact is known as ${kind}")
+  endif()
+  set(${variable} ${name} PARENT_SCOPE)
+endfunction()
+
+# Sets VARIABLE to the file names of every artifact of the release of
+# VERSION, SHA256SUMS aside: the sources, the RPMs, the Debian source
+# package and its .deb where DEBIAN_PACKAGE is on, and the ZIP or tarball of
+# each of PRESETS.
+function(release_artifacts variable version debian_package)
+  set(kinds tarball rpm srpm)
+  if(debian_package)
+    list(APPEND kinds orig debian-tarball dsc deb)
+  endif()
+  foreach(preset ${ARGN})
+    list(APPEND kinds preset:${preset})
+  endforeach()
+  set(names)
+  foreach(kind ${kinds})
+    release_artifact(name ${kind} ${version})
+    list(APPEND names ${name})
+  endforeach()
+  set(${variable} ${names} PARENT_SCOPE)
+endfunction()
+
+# Reads the facts that every package takes from the Debian source
+# package's control file, CONTROL, their one place: PIECEWISE_MAINTAINER
+# (name <address>), PIECEWISE_HOMEPAGE, PIECEWISE_SUMMARY (the synopsis)
+# and PIECEWISE_DESCRIPTION (the extended description, its lines unindented).
+function(read_control control)
+  file(STRINGS ${control} lines)
+  set(description "")
+  set(in_description OFF)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^Maintainer: (.*)$")
+      set(PIECEWISE_MAINTAINER "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    elseif(line MATCHES "^Homepage: (.*)$")
+      set(PIECEWISE_HOMEPAGE "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    elseif(line MATCHES "^Description: (.*)$")
+      set(PIECEWISE_SUMMARY "${CMAKE_MATCH_1}" PARENT_SCOPE)
+      set(in_description ON)
+    elseif(in_description AND line MATCHES "^ \\.$")
+      string(APPEND description "\n")
+    elseif(in_description AND line MATCHES "^ (.*)$")
+      string(APPEND description "${CMAKE_MATCH_1}\n")
+    else()
+      set(in_description OFF)
+    endif()
+  endforeach()
+  set(PIECEWISE_DESCRIPTION "${description}" PARENT_SCOPE)
+endfunction()
