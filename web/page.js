@@ -203,7 +203,8 @@ function render() {
   const typed = typedIndex(values, samples.length);
   drawn.read ??= typed !== null && typed >= panel.first && typed <= panel.last ? typed : null;
   if (drawn.read === null) {
-    sampleAt.value = String(panel.first);
+    // In the middle, so that any key moves it.
+    sampleAt.value = String(Math.round((panel.first + panel.last) / 2));
     const said =
       values.b === null ? 'No b is typed yet' : `The typed b = ${values.b} is not in the picture`;
     reading.textContent = `${said}: move the slider to read y off a run.`;

@@ -112,7 +112,7 @@ export function axisName(name, exponent) {
   if (exponent === 0) {
     return name;
   }
-  const digits = [...String(exponent)].map((d) => superscripts[Number(d)]).join('');
+  const digits = [...String(exponent)].map((d) => (d === '-' ? '⁻' : superscripts[d])).join('');
   return `${name} (×10${digits})`;
 }
 
@@ -220,7 +220,8 @@ function legend(svg, top, width, entries) {
     }
     const middle = y - font / 3;
     const swatches = {
-      band: () => element('rect', { class: 'swatch-band', x, y: middle - 6, width: 18, height: 12 }),
+      band: () =>
+        element('rect', { class: 'swatch-band', x, y: middle - 6, width: 18, height: 12 }),
       curve: () => element('path', { class: 'swatch-curve', d: `M${x},${middle}h18` }),
       zero: () => element('path', { class: 'swatch-zero', d: `M${x},${middle}h18` }),
       nan: () => element('rect', { class: 'swatch-nan', x, y: middle - 4, width: 18, height: 8 }),
@@ -341,6 +342,10 @@ export function draw(svg, width, m, samples, point) {
       reader = { first: 0, last: samples.length - 1, left, right: width - right };
     }
     top = axisY + bNameBelow;
+    if (reader !== null) {
+      reader.top = top + 8;
+      top += sliderRoom;
+    }
     // Each case's range of y, a line each.
     for (const [i, c] of cases.entries()) {
       if (c.applies(m)) {
@@ -354,10 +359,6 @@ export function draw(svg, width, m, samples, point) {
           ),
         );
       }
-    }
-    if (reader !== null) {
-      reader.top = top + 12;
-      top += sliderRoom;
     }
     top += 12;
   }
