@@ -163,7 +163,7 @@ const characterWidth = 0.62 * font;
 const gap = 28;
 const plotHeight = 150;
 const stripHeight = 26;
-const line = font + 6;
+const line = font + 10;
 // How far below its axis the labels of b's ticks are set, and below them
 // its name: apart enough for the lowest label of y, in every browser.
 const tickBelow = font + 14;
@@ -270,8 +270,8 @@ export function draw(svg, width, m, samples, point) {
     top = heading(panel, top, [`The cases for ${range.low} ≤ b ≤ ${range.high}, y = 0 elsewhere`]);
     // A row for the typed point's value, when it is drawn here, between
     // the heading and the cases' numbers.
-    const valueRow = top + font + 22;
-    const stripTop = top + font + 50;
+    const valueRow = top + font + 24;
+    const stripTop = top + font + 56;
     const middle = stripTop + stripHeight / 2;
     for (const [i, c] of cases.entries()) {
       if (!c.applies(m)) {
@@ -399,7 +399,7 @@ export function draw(svg, width, m, samples, point) {
       `Case ${i + 1}: ${c.low} < b < ${c.high}${typed ? ', the typed b' : ''}`,
       `y = ${c.formula}`,
     ]);
-    const plotTop = top + font + 36;
+    const plotTop = top + font + 40;
     const yTicks = finite.length > 0 ? ticksOf(Math.min(...finite), Math.max(...finite)) : null;
     const widest = yTicks ? Math.max(...yTicks.labels.map((l) => l.length)) : 1;
     const left = 12 + Math.ceil(widest * characterWidth) + 8;
@@ -421,7 +421,7 @@ export function draw(svg, width, m, samples, point) {
       element('text', { class: 'axis-name', x: width - right, y: axisY + bNameBelow }, 'b'),
       element(
         'text',
-        { class: 'axis-name y-name', x: 12, y: plotTop - 16 },
+        { class: 'axis-name y-name', x: left + 6, y: plotTop - 16 },
         axisName('y', yTicks?.exponent ?? 0),
       ),
     );
@@ -534,7 +534,9 @@ function drawPoint(parent, cx, cy, point, plot, y) {
   );
   const value = element('text', { class: 'point-value', y }, `(${point.b}, ${point.y})`);
   parent.append(value);
-  const room = plot.right - plot.left;
+  // Kept clear of the axis's labels by its halo's width and more.
+  const inset = 4;
+  const room = plot.right - plot.left - 2 * inset;
   for (const text of [`y = ${point.y}`, `y ≈ ${shortNumber(numberOf(point.y))}`]) {
     if (widthOf(value) > room) {
       value.textContent = text;
@@ -543,7 +545,9 @@ function drawPoint(parent, cx, cy, point, plot, y) {
   const textWidth = widthOf(value);
   value.setAttribute(
     'x',
-    String(Math.max(Math.min(cx - textWidth / 2, plot.right - textWidth), plot.left)),
+    String(
+      Math.max(Math.min(cx - textWidth / 2, plot.right - inset - textWidth), plot.left + inset),
+    ),
   );
 }
 

@@ -517,7 +517,10 @@ test('Picture: every text at least 12 px, none over another, on a phone and a de
               b.box.right <= a.box.left ||
               a.box.bottom <= b.box.top ||
               b.box.bottom <= a.box.top;
-            assert.ok(apart, `${where}: ${a.text} overlaps ${b.text}`);
+            assert.ok(
+              apart,
+              `${where}: ${a.text} overlaps ${b.text} ${JSON.stringify([a.box, b.box])}`,
+            );
           }
         }
         const fits = await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth);
@@ -673,7 +676,9 @@ test('Report: a first visit opens on the typical example, replaced by what is ty
   // Once edited, a focus selects nothing.
   await page.focus('#link');
   await page.focus('#input');
+  await page.keyboard.down('Control');
   await page.keyboard.press('End');
+  await page.keyboard.up('Control');
   await page.keyboard.type('x');
   assert.equal(await page.$eval('#input', (box) => box.value), 'May\n7\n30\nx');
 });
