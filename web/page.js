@@ -206,8 +206,8 @@ function render() {
     // In the middle, so that any key moves it.
     sampleAt.value = String(Math.round((panel.first + panel.last) / 2));
     const said =
-      values.b === null ? 'No b is typed yet' : `The typed b = ${values.b} is not in the picture`;
-    reading.textContent = `${said}: move the slider to read y off a run.`;
+      values.b === null ? 'No b is typed yet' : `The typed b ${briefly(values.b)} is not drawn`;
+    reading.textContent = `${said}: move the slider to read a run.`;
     sampleAt.setAttribute('aria-valuetext', said);
   } else {
     sampleAt.value = String(drawn.read);
@@ -228,7 +228,7 @@ function readSample(index) {
   const sampled = drawn.samples[index];
   const place = drawn.places[index];
   drawn.read = index;
-  reading.textContent = `b = ${sampled.b}, y = ${sampled.y}`;
+  reading.textContent = `b ${briefly(sampled.b)}, y ${briefly(sampled.y)}`;
   sampleAt.setAttribute(
     'aria-valuetext',
     `b = ${shortNumber(numberOf(sampled.b))}, y = ${valueText(sampled.y)}`,
@@ -242,6 +242,12 @@ function readSample(index) {
   }
   cursor.setAttribute('cx', String(place.x));
   cursor.setAttribute('cy', String(place.y));
+}
+
+// A value as the program wrote it, with its = sign, or in four digits
+// when it is too long for the reading's line: the report has it whole.
+function briefly(written) {
+  return written.length <= 16 ? `= ${written}` : `≈ ${shortNumber(numberOf(written))}`;
 }
 
 // y as a person says it: two decimals, or four digits when it is large.

@@ -786,6 +786,8 @@ test('Picture: a b outside 0 to 40, infinite or a NaN is said, and nothing marke
     const page = await openPage(t, addressOf(encoder.encode(input)), { viewport: phone });
     const picture = await pictureOf(page);
     const values = reportedValues(native(encoder.encode(input)).report);
+    // Long values short, as the program wrote them otherwise.
+    const typedB = b === '1e38' ? '≈ 1.000e+38' : `= ${values.b}`;
     const seen = await page.evaluate(() => ({
       marks: document.querySelectorAll('#picture [data-mark], #picture .cursor').length,
       reading: document.getElementById('reading').textContent,
@@ -796,8 +798,8 @@ test('Picture: a b outside 0 to 40, infinite or a NaN is said, and nothing marke
       seen,
       {
         marks: 0,
-        reading: `The typed b = ${values.b} is not in the picture: move the slider to read y off a run.`,
-        said: `The typed b = ${values.b} is not in the picture`,
+        reading: `The typed b ${typedB} is not drawn: move the slider to read a run.`,
+        said: `The typed b ${typedB} is not drawn`,
         fits: true,
       },
       b,
