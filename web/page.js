@@ -331,7 +331,7 @@ function show(bytes) {
     answer.textContent = `Waiting for ${waitingFor}, which the program reads next.`;
     pictureOf(dayOf(bytes), `No picture yet: the program waits for ${waitingFor}.`);
   } else if (outcomeState === 'ok') {
-    answer.textContent = values === null ? 'The report is below.' : `y = ${values.y}`;
+    answer.textContent = values === null ? 'See the standard output.' : `y = ${values.y}`;
     pictureOf(values);
   } else {
     answer.textContent = 'No y: the program failed.';

@@ -442,13 +442,13 @@ export function draw(svg, width, m, samples, point) {
       };
     }
     if (yTicks === null) {
-      panel.append(
-        element(
-          'text',
-          { class: 'note', x: (left + width - right) / 2, y: plotTop + plotHeight / 2 },
-          'y is a NaN for every b here',
-        ),
+      const note = element(
+        'text',
+        { class: 'note', x: (left + width - right) / 2, y: plotTop + plotHeight / 2 },
+        'y is a NaN for every b here',
       );
+      panel.append(note);
+      backed(note);
       for (const s of inside) {
         places[s.index] = { x: x(s.bValue), y: axisY - 6 };
       }
@@ -549,6 +549,22 @@ function drawPoint(parent, cx, cy, point, plot, y) {
       Math.max(Math.min(cx - textWidth / 2, plot.right - inset - textWidth), plot.left + inset),
     ),
   );
+  backed(value);
+}
+
+// A text inside a plot on a box of the background, as a line may pass
+// between its letters, where its halo is not.
+function backed(text) {
+  const box = text.getBBox();
+  text.before(
+    element('rect', {
+      class: 'label-back',
+      x: box.x - 2,
+      y: box.y,
+      width: box.width + 4,
+      height: box.height,
+    }),
+  );
 }
 
 // The picture as a file of its own, as it is drawn: each element's style
@@ -561,6 +577,7 @@ const drawnStyles = [
   'stroke-width',
   'stroke-opacity',
   'stroke-linejoin',
+  'stroke-dasharray',
   'paint-order',
   'font-family',
   'font-size',

@@ -652,12 +652,12 @@ test('Report: the input, y and the picture on the first screen, nothing sideways
     }
   }
   // Long numbers wrap, their whole value in the report and in y.
+  const page = await openPage(t, '', { viewport: phone });
   for (const input of ['May\n7\n1e38\n', 'May\n2147483647\n30\n', `x\n7\n${'1'.repeat(60)}\n`]) {
-    const page = await openPage(t, addressOf(encoder.encode(input)), { viewport: phone });
+    await fill(page, input);
     await pictureOf(page);
     expectSame(await shown(page), native(encoder.encode(input)));
     assert.ok((await layoutOf(page)).fits, input);
-    await page.close();
   }
 });
 
@@ -738,12 +738,13 @@ test('Report: input that ends early waits, as at a console; a failure is one', a
 });
 
 test('Picture: the typed b marked on the strip and its panel, first, the legend', async (t) => {
+  const page = await openPage(t);
   for (const [input, band] of [
     ['March\n7\n6.5\n', '1'],
     ['April\n7\n15\n', '2'],
     ['May\n7\n30\n', '3'],
   ]) {
-    const page = await openPage(t, addressOf(encoder.encode(input)));
+    await fill(page, input);
     await pictureOf(page);
     const seen = await page.evaluate(() => {
       const svg = document.getElementById('picture');
@@ -776,14 +777,14 @@ test('Picture: the typed b marked on the strip and its panel, first, the legend'
       'y is a NaN',
       'the typed b',
     ]);
-    await page.close();
   }
 });
 
 test('Picture: a b outside 0 to 40, infinite or a NaN is said, and nothing marked', async (t) => {
+  const page = await openPage(t, '', { viewport: phone });
   for (const b of ['inf', '1e38', 'nan', '-inf', '41', '-0.5']) {
     const input = `June\n7\n${b}\n`;
-    const page = await openPage(t, addressOf(encoder.encode(input)), { viewport: phone });
+    await fill(page, input);
     const picture = await pictureOf(page);
     const values = reportedValues(native(encoder.encode(input)).report);
     // Long values short, as the program wrote them otherwise.
@@ -809,16 +810,16 @@ test('Picture: a b outside 0 to 40, infinite or a NaN is said, and nothing marke
     await page.focus('#sample-at');
     await page.keyboard.press('Home');
     assert.equal(await page.$eval('#reading', (r) => r.textContent), 'b = 0.000000, y = 0.000000');
-    await page.close();
   }
 });
 
 test('Picture: the slider lies under its panel, at its scale, and says b and y', async (t) => {
+  const page = await openPage(t);
   for (const [input, said] of [
     ['March\n7\n6.5\n', 'b = 6.5, y = 2921.10'],
     ['June\n7\n22\n', 'b = 22, y = 0.00'],
   ]) {
-    const page = await openPage(t, addressOf(encoder.encode(input)));
+    await fill(page, input);
     await pictureOf(page);
     const seen = await page.evaluate(() => {
       const slider = document.getElementById('sample-at').getBoundingClientRect();
@@ -836,7 +837,6 @@ test('Picture: the slider lies under its panel, at its scale, and says b and y',
       };
     });
     assert.deepEqual(seen, { said, under: true, inside: true, wide: true }, input);
-    await page.close();
   }
 });
 
