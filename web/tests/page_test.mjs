@@ -838,6 +838,18 @@ test('Picture: the slider lies under its panel, at its scale, and says b and y',
     });
     assert.deepEqual(seen, { said, under: true, inside: true, wide: true }, input);
   }
+  // The pointer reads any run, but moves the slider only along its panel.
+  await fill(page, 'March\n7\n6.5\n');
+  await pictureOf(page);
+  const before = await page.$eval('#sample-at', (slider) => slider.value);
+  // The last run of y = 0, from b = 35 to 40, in the strip.
+  const zero = await page.$$eval('#picture path.zero', (paths) => {
+    const box = paths.at(-1).getBoundingClientRect();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  });
+  await page.mouse.move(zero.x, zero.y);
+  assert.match(await page.$eval('#reading', (r) => r.textContent), /^b = 3\d\.\d+, y = 0\.000000$/);
+  assert.equal(await page.$eval('#sample-at', (slider) => slider.value), before);
 });
 
 // The contrast of each band, curve and mark with the page's background.
