@@ -1167,6 +1167,7 @@ const states = [
   ['Empty', null],
   ['Typical', 'March\n7\n6.5\n'],
   ['Failing', 'August\nseven\n'],
+  ['Waiting', 'June\n7\n'],
   ['NotANumber', 'July\n-4\n15\n'],
   ['LongMonth', `${'September, '.repeat(40)}\n9\n31\n`],
 ];
