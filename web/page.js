@@ -3,7 +3,17 @@
 // Loaded by boot.js, which has made sure that it can run here.
 
 import { addressOf, inputOf, longestAddress } from './address.js';
-import { draw, numberOf, range, reportValues, sampledBs } from './picture.js';
+import {
+  draw,
+  numberOf,
+  outcomeOf,
+  range,
+  reportValues,
+  sampledBs,
+  shortNumber,
+  svgFileOf,
+  tableOf,
+} from './picture.js';
 import { poolOf } from './pool.js';
 import { compileProgram, runnerOf } from './program.js';
 
@@ -18,11 +28,18 @@ const report = byId('report');
 const status = byId('status');
 const errors = byId('errors');
 const errorsBox = byId('errors-box');
+const outcome = byId('outcome');
+const answer = byId('answer');
+const waitingStatus = byId('waiting-status');
 const svg = byId('picture');
 const figure = byId('picture-figure');
 const caption = byId('picture-caption');
+const reader = byId('reader');
 const sampleAt = byId('sample-at');
 const reading = byId('reading');
+const downloads = byId('downloads');
+const saveSvg = byId('save-svg');
+const saveCsv = byId('save-csv');
 
 const encoder = new TextEncoder();
 // A byte that is not UTF-8 shows as U+FFFD; a leading BOM is kept.
@@ -63,10 +80,21 @@ if (given !== null) {
   showGiven(given);
 }
 
+// A first visit opens on the typical example, all of it selected when
+// the box is first focused, so that what is typed replaces it.
+const example = 'March\n7\n6.5\n';
+let exampleShown = false;
+input.addEventListener('focus', () => {
+  if (exampleShown) {
+    input.select();
+  }
+});
+
 let run = null;
 input.addEventListener('input', () => {
   keptBytes = null;
   kept.hidden = true;
+  exampleShown = false;
   if (run === null) {
     typedWhileLoading = true;
   } else {
@@ -81,15 +109,23 @@ let drawing = false;
 let wanted = null;
 let drawn = null;
 
-function pictureOf(values) {
+// values are reportValues', with b and y null while the program waits for
+// b; null, with why there is no picture, when it reported no day.
+function pictureOf(values, none = 'No picture: the program reported no day.') {
   wanted = values;
   if (values === null) {
     svg.replaceChildren();
-    svg.removeAttribute('viewBox');
+    for (const name of ['viewBox', 'width', 'height']) {
+      svg.removeAttribute(name);
+    }
+    svg.setAttribute('hidden', '');
+    svg.setAttribute('aria-label', 'No picture');
     drawn = null;
     sampleAt.disabled = true;
+    reader.hidden = true;
+    downloads.hidden = true;
     reading.textContent = '';
-    caption.textContent = 'No picture: the program reported no day.';
+    caption.textContent = none;
     figure.dataset.ready = 'true';
     return;
   }
@@ -109,15 +145,16 @@ async function makePicture() {
     const samples =
       drawn?.m === values.m ? drawn.samples : await pool.sampleAll(values.m, sampledBs());
     const milliseconds = drawn?.m === values.m ? drawn.milliseconds : performance.now() - started;
-    // The reading starts at the typed point, when the picture has it.
-    const at = Math.round((numberOf(values.b) - range.low) / range.step);
-    if (at >= 0 && at < samples.length) {
-      sampleAt.value = String(at);
-    }
-    drawn = { values, m: values.m, samples, milliseconds };
+    drawn = { values, m: values.m, samples, milliseconds, read: null };
     render();
   }
   drawing = false;
+}
+
+// The typed b's run, when the picture has it: the slider starts there.
+function typedIndex(values, count) {
+  const at = (numberOf(values.b ?? 'nan') - range.low) / range.step;
+  return at >= 0 && at <= count - 1 ? Math.round(at) : null;
 }
 
 function render() {
@@ -125,22 +162,64 @@ function render() {
     return;
   }
   const { values, samples, milliseconds } = drawn;
+  svg.removeAttribute('hidden');
   const width = Math.max(280, Math.floor(figure.clientWidth));
-  const { places, pointShown } = draw(svg, width, values.m, samples, values);
+  const point = values.b === null ? { b: null, y: null } : values;
+  const { places, pointShown, marked, reader: panel } = draw(svg, width, values.m, samples, point);
   drawn.places = places;
-  const typed = `The typed point, b = ${values.b} and y = ${values.y},`;
-  const where = pointShown
-    ? `${typed} is marked with its value.`
-    : `${typed} is ${values.y.endsWith('nan') ? 'a NaN, not drawn' : 'outside the picture'}.`;
+  let where;
+  if (values.b === null) {
+    where = 'The program waits for b: its point is marked once it is typed.';
+  } else if (!marked) {
+    where = `The typed b = ${values.b} is outside ${range.low} ≤ b ≤ ${range.high}: the picture does not show it.`;
+  } else if (!pointShown) {
+    where = `At the typed b = ${values.b}, y = ${values.y} is a NaN: b is marked, y is not drawn.`;
+  } else {
+    where = `The typed b = ${values.b}, where y = ${values.y}, is marked, and its case's panel comes first.`;
+  }
   caption.textContent =
-    `y(m, b) for m = ${values.m} and b from ${range.low} to ${range.high}: ` +
-    `${samples.length} runs of the program in ${Math.round(milliseconds)} ms. ` +
-    'The strip shows where each case applies, where y is 0 and where y is a NaN (a red bar); ' +
-    `each case that applies has its own panel, at its own scale. ${where}`;
+    `${samples.length} runs of the program for m = ${values.m}, b from ${range.low} to ${range.high}, ` +
+    `in ${Math.round(milliseconds)} ms. The strip shows where each case holds and its range of y, ` +
+    'where y is 0, and where y is a NaN; each case that holds has its own panel, at its own scale. ' +
+    where;
+  svg.setAttribute(
+    'aria-label',
+    `y(m, b) against b for m = ${values.m}` +
+      (pointShown ? `: y = ${shortNumber(numberOf(values.y))} at the typed b` : ''),
+  );
   figure.dataset.milliseconds = milliseconds.toFixed(1);
+  // The slider: under the panel of the typed b, at its scale, or under the
+  // strip when the typed b is in no case's panel or not in the picture.
+  // The thumb's middle, 8 px in from each end of the track, at the plot's
+  // ends.
+  const thumb = 16;
+  reader.hidden = false;
+  reader.style.left = `${panel.left - thumb / 2}px`;
+  reader.style.width = `${panel.right - panel.left + thumb}px`;
+  reader.style.top = `${panel.top}px`;
   sampleAt.disabled = false;
-  sampleAt.max = String(samples.length - 1);
-  readSample(Number(sampleAt.value));
+  sampleAt.min = String(panel.first);
+  sampleAt.max = String(panel.last);
+  const typed = typedIndex(values, samples.length);
+  drawn.read ??= typed !== null && typed >= panel.first && typed <= panel.last ? typed : null;
+  if (drawn.read === null) {
+    // In the middle, so that any key moves it.
+    sampleAt.value = String(Math.round((panel.first + panel.last) / 2));
+    const said =
+      values.b === null ? 'No b is typed yet' : `The typed b ${briefly(values.b)} is not drawn`;
+    reading.textContent = `${said}: move the slider to read a run.`;
+    sampleAt.setAttribute('aria-valuetext', said);
+  } else {
+    sampleAt.value = String(drawn.read);
+    readSample(drawn.read);
+  }
+  saveSvg.download = `piecewise-m${values.m}.svg`;
+  saveSvg.href = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(
+    svgFileOf(svg, getComputedStyle(document.documentElement).backgroundColor),
+  )}`;
+  saveCsv.download = `piecewise-m${values.m}.csv`;
+  saveCsv.href = `data:text/csv;charset=utf-8,${encodeURIComponent(tableOf(samples))}`;
+  downloads.hidden = false;
   figure.dataset.ready = 'true';
 }
 
@@ -148,7 +227,12 @@ function render() {
 function readSample(index) {
   const sampled = drawn.samples[index];
   const place = drawn.places[index];
-  reading.textContent = `b = ${sampled.b}, y = ${sampled.y}`;
+  drawn.read = index;
+  reading.textContent = `b ${briefly(sampled.b)}, y ${briefly(sampled.y)}`;
+  sampleAt.setAttribute(
+    'aria-valuetext',
+    `b = ${shortNumber(numberOf(sampled.b))}, y = ${valueText(sampled.y)}`,
+  );
   let cursor = svg.querySelector('.cursor');
   if (cursor === null) {
     cursor = document.createElementNS('http://www.w3.org/2000/svg', 'circle');
@@ -158,6 +242,18 @@ function readSample(index) {
   }
   cursor.setAttribute('cx', String(place.x));
   cursor.setAttribute('cy', String(place.y));
+}
+
+// A value as the program wrote it, with its = sign, or in four digits
+// when it is too long for the reading's line: the report has it whole.
+function briefly(written) {
+  return written.length <= 16 ? `= ${written}` : `≈ ${shortNumber(numberOf(written))}`;
+}
+
+// y as a person says it: two decimals, or four digits when it is large.
+function valueText(written) {
+  const value = numberOf(written);
+  return Number.isFinite(value) && Math.abs(value) < 1e6 ? value.toFixed(2) : shortNumber(value);
 }
 
 sampleAt.addEventListener('input', () => readSample(Number(sampleAt.value)));
@@ -177,7 +273,9 @@ svg.addEventListener('pointermove', (event) => {
       distance = d;
     }
   }
-  sampleAt.value = String(nearest);
+  if (nearest >= Number(sampleAt.min) && nearest <= Number(sampleAt.max)) {
+    sampleAt.value = String(nearest);
+  }
   readSample(nearest);
 });
 new ResizeObserver(() => render()).observe(figure);
@@ -221,7 +319,35 @@ function show(bytes) {
     flashBell();
   }
   address(bytes);
-  pictureOf(result.status === 0 ? reportValues(output.replaceAll(bell, '')) : null);
+  const shownReport = output.replaceAll(bell, '');
+  const { state: outcomeState, waitingFor } = outcomeOf(result.status, errors.textContent);
+  outcome.dataset.state = outcomeState;
+  // What the program waits for, plainly, its message a click away; a
+  // failure's message in full view.
+  errorsBox.open = outcomeState === 'failed';
+  waitingStatus.textContent = String(result.status);
+  const values = reportValues(shownReport);
+  if (outcomeState === 'waiting') {
+    answer.textContent = `Waiting for ${waitingFor}, which the program reads next.`;
+    pictureOf(dayOf(bytes), `No picture yet: the program waits for ${waitingFor}.`);
+  } else if (outcomeState === 'ok') {
+    answer.textContent = values === null ? 'See the standard output.' : `y = ${values.y}`;
+    pictureOf(values);
+  } else {
+    answer.textContent = 'No y: the program failed.';
+    pictureOf(null);
+  }
+}
+
+// The day m that the program read from bytes which end before b, as it
+// reports it when given a b on a line of its own (blank lines are skipped):
+// the picture of that day, with no typed point; null if it read none.
+function dayOf(bytes) {
+  const probe = new Uint8Array(bytes.length + 3);
+  probe.set(bytes);
+  probe.set(encoder.encode('\n0\n'), bytes.length);
+  const values = reportValues(decoder.decode(run(probe).output).replaceAll(bell, ''));
+  return values && { m: values.m, b: null, y: null };
 }
 
 async function copy(text, what) {
@@ -269,6 +395,10 @@ try {
     show(currentBytes());
   } else if (given !== null) {
     show(given);
+  } else {
+    showGiven(encoder.encode(example));
+    exampleShown = true;
+    show(currentBytes());
   }
   document.body.dataset.loaded = 'true';
 } catch (error) {

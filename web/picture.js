@@ -36,6 +36,21 @@ export function reportValues(text) {
   return { m: Number(day[1]), b: real[1], y: y[1] };
 }
 
+// How a run ended: ok, with a report; waiting, for the day m or the real
+// number b, where the input ended before it (as the program would wait at
+// a console); or failed.
+export function outcomeOf(status, errors) {
+  if (status === 0) {
+    return { state: 'ok', waitingFor: null };
+  }
+  const ended = /: (day \(m\)|real number \(b\)): unexpected end of input\n$/.exec(errors);
+  if (ended === null) {
+    return { state: 'failed', waitingFor: null };
+  }
+  const waitingFor = ended[1] === 'day (m)' ? 'the day m' : 'the real number b';
+  return { state: 'waiting', waitingFor };
+}
+
 // A number as the report writes it, as a number: NaN for nan and -nan.
 export function numberOf(written) {
   return written.endsWith('nan') ? NaN : Number(written.replace('inf', 'Infinity'));
@@ -53,7 +68,8 @@ export function sample(run, m, bs) {
 }
 
 // Between 3 and 7 round values (1, 2 or 5 times a power of ten apart)
-// from at most low to at least high, and the one format they share.
+// from at most low to at least high, their labels in one format, and the
+// one power of ten they are written in (0 when they need none).
 export function ticksOf(low, high) {
   if (!(high > low)) {
     const pad = Math.max(Math.abs(low) * 0.05, 1);
@@ -70,21 +86,63 @@ export function ticksOf(low, high) {
         for (let k = first; k <= last; ++k) {
           values.push(k * step);
         }
-        return { values, step, labels: labelsOf(values, step) };
+        return { values, step, ...labelsOf(values, step) };
       }
     }
     power *= 10;
   }
 }
 
+// Large values are written as multiples of one power of ten, which the
+// axis names once, so that no label has an exponent of its own.
 function labelsOf(values, step) {
   const largest = Math.max(...values.map(Math.abs));
-  if (largest >= 1e6) {
-    const digits = Math.max(0, Math.floor(Math.log10(largest)) - Math.floor(Math.log10(step)));
-    return values.map((v) => v.toExponential(digits));
+  const exponent = largest >= 1e6 ? Math.floor(Math.log10(largest)) : 0;
+  const unit = 10 ** exponent;
+  const decimals = Math.max(0, -Math.floor(Math.log10(step / unit) + 1e-9));
+  const labels = values
+    .map((v) => (v / unit).toFixed(decimals))
+    .map((l) => (/^-0\.?0*$/.test(l) ? l.slice(1) : l));
+  return { labels, exponent };
+}
+
+const superscripts = '⁰¹²³⁴⁵⁶⁷⁸⁹';
+// An axis's name, with the power of ten its labels are written in.
+export function axisName(name, exponent) {
+  if (exponent === 0) {
+    return name;
   }
-  const decimals = Math.max(0, -Math.floor(Math.log10(step) + 1e-9));
-  return values.map((v) => v.toFixed(decimals));
+  const digits = [...String(exponent)].map((d) => (d === '-' ? '⁻' : superscripts[d])).join('');
+  return `${name} (×10${digits})`;
+}
+
+// A number written short, for a label: four significant digits.
+export function shortNumber(value) {
+  if (!Number.isFinite(value)) {
+    return Number.isNaN(value) ? 'NaN' : String(value).replace('Infinity', 'inf');
+  }
+  if (value !== 0 && (Math.abs(value) >= 1e6 || Math.abs(value) < 1e-3)) {
+    return value.toExponential(3);
+  }
+  return String(Number(value.toPrecision(4)));
+}
+
+// What the strip says of a case's y: its range over the runs, or that it
+// is a NaN.
+export function rangeText(yValues) {
+  const finite = yValues.filter(Number.isFinite);
+  if (finite.length === 0) {
+    return 'y is a NaN';
+  }
+  const low = shortNumber(Math.min(...finite));
+  const high = shortNumber(Math.max(...finite));
+  const span = low === high ? `y = ${low}` : `y from ${low} to ${high}`;
+  return finite.length < yValues.length ? `${span}, else a NaN` : span;
+}
+
+// The runs as a table: b and y as the program wrote them, a row for each.
+export function tableOf(samples) {
+  return ['b,y', ...samples.map((s) => `${s.b},${s.y}`)].join('\n') + '\n';
 }
 
 function element(name, attributes = {}, text = null) {
@@ -105,22 +163,28 @@ const characterWidth = 0.62 * font;
 const gap = 28;
 const plotHeight = 150;
 const stripHeight = 26;
+const line = font + 10;
 // How far below its axis the labels of b's ticks are set, and below them
 // its name: apart enough for the lowest label of y, in every browser.
 const tickBelow = font + 14;
 const bNameBelow = 2 * font + 24;
+// The room under the reading's panel for the slider the page lays there.
+export const sliderRoom = 60;
 
 const caseOf = (m, b) => cases.findIndex((c) => c.applies(m) && c.low < b && b < c.high);
+
+// A text's width as drawn, or as estimated where the browser has not laid
+// it out yet.
+const widthOf = (text) =>
+  Math.max(text.getComputedTextLength(), text.textContent.length * characterWidth);
 
 // A panel's heading, a line for each text, so that each fits a phone;
 // returns where the line after the heading's last is.
 function heading(panel, top, lines) {
-  for (const [k, line] of lines.entries()) {
-    panel.append(
-      element('text', { class: 'heading', x: 12, y: top + font + k * (font + 6) }, line),
-    );
+  for (const [k, text] of lines.entries()) {
+    panel.append(element('text', { class: 'heading', x: 12, y: top + font + k * line }, text));
   }
-  return top + (lines.length - 1) * (font + 6);
+  return top + (lines.length - 1) * line;
 }
 
 // The runs of consecutive samples for which keep holds.
@@ -141,10 +205,42 @@ function runsOf(samples, keep) {
   return runs;
 }
 
+// The legend: a swatch and a name for each kind of mark, laid in rows as
+// the width allows; returns where the line after it is.
+function legend(svg, top, width, entries) {
+  const group = element('g', { class: 'legend', 'data-legend': '' });
+  svg.append(group);
+  let x = 12;
+  let y = top + font;
+  for (const [kind, name] of entries) {
+    const wide = 24 + name.length * characterWidth + 16;
+    if (x > 12 && x + wide > width - 12) {
+      x = 12;
+      y += line;
+    }
+    const middle = y - font / 3;
+    const swatches = {
+      band: () =>
+        element('rect', { class: 'swatch-band', x, y: middle - 6, width: 18, height: 12 }),
+      curve: () => element('path', { class: 'swatch-curve', d: `M${x},${middle}h18` }),
+      zero: () => element('path', { class: 'swatch-zero', d: `M${x},${middle}h18` }),
+      nan: () => element('rect', { class: 'swatch-nan', x, y: middle - 4, width: 18, height: 8 }),
+      typed: () => element('path', { class: 'swatch-typed', d: `M${x + 9},${middle - 7}v14` }),
+    };
+    group.append(swatches[kind](), element('text', { x: x + 24, y }, name));
+    x += wide;
+  }
+  return y;
+}
+
 // Draws into svg, width CSS pixels wide, the samples of day m (each
 // { b, y } as the program wrote them) and the typed point, whose b and y
-// are as the report wrote them. Returns where each sample is drawn, for the
-// page to read them off, and whether the point is drawn.
+// are as the report wrote them (null while the program waits for b). The
+// typed case's panel comes first. Returns where each sample is drawn, for
+// the page to read them off; whether the typed b is marked; and the reader:
+// the samples of the panel the typed b is in (first and last index), where
+// its plot's left and right are, and the top of the room left under it for
+// the slider.
 export function draw(svg, width, m, samples, point) {
   const numbers = samples.map((s, index) => ({
     ...s,
@@ -152,27 +248,30 @@ export function draw(svg, width, m, samples, point) {
     bValue: numberOf(s.b),
     yValue: numberOf(s.y),
   }));
-  const pointB = numberOf(point.b);
-  const pointY = numberOf(point.y);
+  const pointB = point.b === null ? NaN : numberOf(point.b);
+  const pointY = point.y === null ? NaN : numberOf(point.y);
   const pointCase = caseOf(m, pointB);
-  const pointShown = pointB >= range.low && pointB <= range.high && Number.isFinite(pointY);
+  const marked = pointB >= range.low && pointB <= range.high;
+  const pointShown = marked && Number.isFinite(pointY);
   const places = new Array(samples.length);
+  const right = 12;
+  let reader = null;
   svg.replaceChildren();
   svg.append(element('title', {}, `y(m, b) against b for m = ${m}`));
   let top = 0;
-  const right = 12;
 
-  // The strip: where each case applies, where y is 0, where it is a NaN.
+  // The strip: where each case applies, where y is 0, where it is a NaN,
+  // and each case's range of y.
   {
     const panel = element('g', { class: 'panel' });
     svg.append(panel);
     const left = 12;
     const x = (b) => left + ((b - range.low) / (range.high - range.low)) * (width - left - right);
-    top = heading(panel, top, ['The cases for 0 ≤ b ≤ 40', 'and y = 0 elsewhere']);
+    top = heading(panel, top, [`The cases for ${range.low} ≤ b ≤ ${range.high}, y = 0 elsewhere`]);
     // A row for the typed point's value, when it is drawn here, between
     // the heading and the cases' numbers.
-    const valueRow = top + font + 22;
-    const stripTop = top + font + 50;
+    const valueRow = top + font + 24;
+    const stripTop = top + font + 56;
     const middle = stripTop + stripHeight / 2;
     for (const [i, c] of cases.entries()) {
       if (!c.applies(m)) {
@@ -181,6 +280,7 @@ export function draw(svg, width, m, samples, point) {
       panel.append(
         element('rect', {
           class: 'interval',
+          'data-band': i + 1,
           'data-low': c.low,
           'data-high': c.high,
           x: x(c.low),
@@ -188,8 +288,6 @@ export function draw(svg, width, m, samples, point) {
           width: x(c.high) - x(c.low),
           height: stripHeight,
         }),
-      );
-      panel.append(
         element(
           'text',
           { class: 'case-number', x: (x(c.low) + x(c.high)) / 2, y: stripTop - 8 },
@@ -201,27 +299,30 @@ export function draw(svg, width, m, samples, point) {
       panel.append(
         element('path', {
           class: 'zero',
-          d: `M${x(run[0].bValue)},${middle}H${x(run[run.length - 1].bValue)}`,
+          d: `M${x(run[0].bValue)},${middle}H${x(run.at(-1).bValue)}`,
         }),
       );
     }
     for (const run of runsOf(numbers, (s) => !Number.isFinite(s.yValue))) {
       const from = x(run[0].bValue) - 2;
-      const to = x(run[run.length - 1].bValue) + 2;
+      const to = x(run.at(-1).bValue) + 2;
       panel.append(
-        element('rect', {
-          class: 'nan',
-          x: from,
-          y: middle - 4,
-          width: to - from,
-          height: 8,
-        }),
+        element('rect', { class: 'nan', x: from, y: middle - 4, width: to - from, height: 8 }),
       );
     }
     for (const s of numbers) {
       if (caseOf(m, s.bValue) < 0) {
         places[s.index] = { x: x(s.bValue), y: middle };
       }
+    }
+    if (marked) {
+      panel.append(
+        element('path', {
+          class: 'typed-mark',
+          'data-mark': 'typed',
+          d: `M${x(pointB)},${stripTop - 4}V${stripTop + stripHeight + 4}`,
+        }),
+      );
     }
     const axisY = stripTop + stripHeight + 6;
     panel.append(
@@ -236,23 +337,69 @@ export function draw(svg, width, m, samples, point) {
     if (pointShown && pointCase < 0) {
       drawPoint(panel, x(pointB), middle, point, { left, right: width - right }, valueRow);
     }
-    top = axisY + bNameBelow + gap;
+    // The slider reads the strip's runs, but where the typed b has a panel.
+    if (!(marked && pointCase >= 0)) {
+      reader = { first: 0, last: samples.length - 1, left, right: width - right };
+    }
+    top = axisY + bNameBelow;
+    if (reader !== null) {
+      reader.top = top + 8;
+      top += sliderRoom;
+    }
+    // Each case's range of y, a line each.
+    for (const [i, c] of cases.entries()) {
+      if (c.applies(m)) {
+        const inside = numbers.filter((s) => c.low < s.bValue && s.bValue < c.high);
+        top += line;
+        panel.append(
+          element(
+            'text',
+            { class: 'range', 'data-case': i + 1, x: 12, y: top },
+            `${i + 1}: ${rangeText(inside.map((s) => s.yValue))}`,
+          ),
+        );
+      }
+    }
+    top += 12;
   }
 
-  // A panel for each case that applies: its curve at its own scale.
-  for (const [i, c] of cases.entries()) {
-    if (!c.applies(m)) {
-      continue;
-    }
+  const entries = [
+    ['band', 'where a case holds'],
+    ['curve', 'y, a run each 0.1 of b'],
+    ['zero', 'y = 0'],
+    ['nan', 'y is a NaN'],
+  ];
+  if (marked) {
+    entries.push(['typed', `the typed b`]);
+  }
+  top = legend(svg, top, width, entries) + gap;
+
+  // A panel for each case that applies, the typed b's first: its curve at
+  // its own scale.
+  const order = cases.map((_, i) => i).filter((i) => cases[i].applies(m));
+  if (pointCase >= 0) {
+    order.splice(order.indexOf(pointCase), 1);
+    order.unshift(pointCase);
+  }
+  for (const i of order) {
+    const c = cases[i];
+    const typed = marked && pointCase === i;
     const panel = element('g', { class: 'panel', 'data-case': i + 1 });
+    if (typed) {
+      panel.dataset.typed = 'true';
+    }
     svg.append(panel);
+    const panelTop = top;
     const inside = numbers.filter((s) => c.low < s.bValue && s.bValue < c.high);
     const finite = inside.filter((s) => Number.isFinite(s.yValue)).map((s) => s.yValue);
-    if (pointShown && pointCase === i) {
+    if (pointShown && typed) {
       finite.push(pointY);
     }
-    top = heading(panel, top, [`Case ${i + 1}: ${c.low} < b < ${c.high}`, `y = ${c.formula}`]);
-    const plotTop = top + font + 36;
+    top = heading(panel, top + (typed ? 8 : 0), [
+      `Case ${i + 1}: ${c.low} < b < ${c.high}${typed ? ', the typed b' : ''}`,
+      `y = ${c.formula}`,
+    ]);
+    const plotTop = top + font + 40;
     const yTicks = finite.length > 0 ? ticksOf(Math.min(...finite), Math.max(...finite)) : null;
     const widest = yTicks ? Math.max(...yTicks.labels.map((l) => l.length)) : 1;
     const left = 12 + Math.ceil(widest * characterWidth) + 8;
@@ -261,8 +408,8 @@ export function draw(svg, width, m, samples, point) {
     const axisY = plotTop + plotHeight;
     panel.append(
       element('line', { class: 'axis', x1: left, x2: width - right, y1: axisY, y2: axisY }),
+      element('line', { class: 'axis', x1: left, x2: left, y1: plotTop, y2: axisY }),
     );
-    panel.append(element('line', { class: 'axis', x1: left, x2: left, y1: plotTop, y2: axisY }));
     for (const [k, b] of bTicks.values.entries()) {
       if (b >= c.low && b <= c.high) {
         panel.append(
@@ -272,89 +419,185 @@ export function draw(svg, width, m, samples, point) {
     }
     panel.append(
       element('text', { class: 'axis-name', x: width - right, y: axisY + bNameBelow }, 'b'),
+      element(
+        'text',
+        { class: 'axis-name y-name', x: left + 6, y: plotTop - 16 },
+        axisName('y', yTicks?.exponent ?? 0),
+      ),
     );
-    panel.append(element('text', { class: 'axis-name y-name', x: left - 8, y: plotTop - 16 }, 'y'));
-    if (yTicks === null) {
+    if (typed) {
       panel.append(
-        element(
-          'text',
-          { class: 'note', x: (left + width - right) / 2, y: plotTop + plotHeight / 2 },
-          'y is a NaN for every b here',
-        ),
+        element('path', {
+          class: 'typed-mark',
+          'data-mark': 'typed',
+          d: `M${x(pointB)},${plotTop}V${axisY}`,
+        }),
       );
+      reader = {
+        first: inside[0].index,
+        last: inside.at(-1).index,
+        left,
+        right: width - right,
+        top: axisY + bNameBelow + 8,
+      };
+    }
+    if (yTicks === null) {
+      const note = element(
+        'text',
+        { class: 'note', x: (left + width - right) / 2, y: plotTop + plotHeight / 2 },
+        'y is a NaN for every b here',
+      );
+      panel.append(note);
+      backed(note);
       for (const s of inside) {
         places[s.index] = { x: x(s.bValue), y: axisY - 6 };
       }
-      top = axisY + bNameBelow + gap;
-      continue;
+    } else {
+      const low = yTicks.values[0];
+      const high = yTicks.values.at(-1);
+      const y = (v) => plotTop + ((high - v) / (high - low)) * plotHeight;
+      for (const [k, v] of yTicks.values.entries()) {
+        panel.append(
+          element('line', { class: 'grid', x1: left, x2: width - right, y1: y(v), y2: y(v) }),
+          element(
+            'text',
+            { class: 'tick y-tick', x: left - 6, y: y(v) + font / 3 },
+            yTicks.labels[k],
+          ),
+        );
+      }
+      for (const run of runsOf(inside, (s) => Number.isFinite(s.yValue))) {
+        const d = run.map(
+          (s, k) => `${k === 0 ? 'M' : 'L'}${x(s.bValue).toFixed(2)},${y(s.yValue).toFixed(2)}`,
+        );
+        panel.append(
+          element('path', {
+            class: 'curve',
+            'data-case': i + 1,
+            d: d.join(''),
+            'data-from': run[0].b,
+            'data-to': run.at(-1).b,
+          }),
+        );
+      }
+      for (const s of inside) {
+        places[s.index] = { x: x(s.bValue), y: y(s.yValue) };
+      }
+      if (pointShown && typed) {
+        const above = y(pointY) - 10 - font >= plotTop;
+        drawPoint(
+          panel,
+          x(pointB),
+          y(pointY),
+          point,
+          { left, right: width - right },
+          above ? y(pointY) - 10 : y(pointY) + 10 + font,
+        );
+      }
     }
-    const low = yTicks.values[0];
-    const high = yTicks.values[yTicks.values.length - 1];
-    const y = (v) => plotTop + ((high - v) / (high - low)) * plotHeight;
-    for (const [k, v] of yTicks.values.entries()) {
-      panel.append(
-        element('line', { class: 'grid', x1: left, x2: width - right, y1: y(v), y2: y(v) }),
-      );
-      panel.append(
-        element(
-          'text',
-          { class: 'tick y-tick', x: left - 6, y: y(v) + font / 3 },
-          yTicks.labels[k],
-        ),
-      );
-    }
-    for (const run of runsOf(inside, (s) => Number.isFinite(s.yValue))) {
-      const d = run.map(
-        (s, k) => `${k === 0 ? 'M' : 'L'}${x(s.bValue).toFixed(2)},${y(s.yValue).toFixed(2)}`,
-      );
-      panel.append(
-        element('path', {
-          class: 'curve',
-          'data-case': i + 1,
-          d: d.join(''),
-          'data-from': run[0].b,
-          'data-to': run[run.length - 1].b,
+    top = axisY + bNameBelow + (typed ? sliderRoom + 8 : 0);
+    if (typed) {
+      panel.prepend(
+        element('rect', {
+          class: 'typed-frame',
+          x: 2,
+          y: panelTop,
+          width: width - 4,
+          height: top - panelTop,
+          rx: 6,
         }),
       );
     }
-    for (const s of inside) {
-      places[s.index] = { x: x(s.bValue), y: y(s.yValue) };
-    }
-    if (pointShown && pointCase === i) {
-      const above = y(pointY) - 10 - font >= plotTop;
-      drawPoint(
-        panel,
-        x(pointB),
-        y(pointY),
-        point,
-        { left, right: width - right },
-        above ? y(pointY) - 10 : y(pointY) + 10 + font,
-      );
-    }
-    top = axisY + bNameBelow + gap;
+    top += gap;
   }
   const height = Math.ceil(top - gap + 4);
   svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
   svg.setAttribute('width', String(width));
   svg.setAttribute('height', String(height));
-  return { places, pointShown };
+  return { places, pointShown, marked, reader };
 }
 
 // The typed point, and its value on the row at y, beside the point and
-// kept between the plot's left and right, as wide as it is drawn; its y
-// alone where both do not fit.
+// kept between the plot's left and right, as wide as it is drawn: its y
+// alone where both do not fit, and y short where even that does not.
 function drawPoint(parent, cx, cy, point, plot, y) {
   parent.append(
-    element('circle', { id: 'point', r: 5, cx, cy, 'data-b': point.b, 'data-y': point.y }),
+    element('circle', {
+      id: 'point',
+      'data-mark': 'typed',
+      r: 5,
+      cx,
+      cy,
+      'data-b': point.b,
+      'data-y': point.y,
+    }),
   );
   const value = element('text', { class: 'point-value', y }, `(${point.b}, ${point.y})`);
   parent.append(value);
-  if (value.getComputedTextLength() > plot.right - plot.left) {
-    value.textContent = `y = ${point.y}`;
+  // Kept clear of the axis's labels by its halo's width and more.
+  const inset = 4;
+  const room = plot.right - plot.left - 2 * inset;
+  for (const text of [`y = ${point.y}`, `y ≈ ${shortNumber(numberOf(point.y))}`]) {
+    if (widthOf(value) > room) {
+      value.textContent = text;
+    }
   }
-  const textWidth = value.getComputedTextLength();
+  const textWidth = widthOf(value);
   value.setAttribute(
     'x',
-    String(Math.max(Math.min(cx - textWidth / 2, plot.right - textWidth), plot.left)),
+    String(
+      Math.max(Math.min(cx - textWidth / 2, plot.right - inset - textWidth), plot.left + inset),
+    ),
   );
+  backed(value);
+}
+
+// A text inside a plot on a box of the background, as a line may pass
+// between its letters, where its halo is not.
+function backed(text) {
+  const box = text.getBBox();
+  text.before(
+    element('rect', {
+      class: 'label-back',
+      x: box.x - 2,
+      y: box.y,
+      width: box.width + 4,
+      height: box.height,
+    }),
+  );
+}
+
+// The picture as a file of its own, as it is drawn: each element's style
+// written on it as its attributes, as the page's style sheet does not go
+// with it.
+const drawnStyles = [
+  'fill',
+  'fill-opacity',
+  'stroke',
+  'stroke-width',
+  'stroke-opacity',
+  'stroke-linejoin',
+  'stroke-dasharray',
+  'paint-order',
+  'font-family',
+  'font-size',
+  'font-style',
+  'font-weight',
+  'text-anchor',
+];
+export function svgFileOf(svg, background) {
+  const copy = svg.cloneNode(true);
+  copy.setAttribute('xmlns', svgNamespace);
+  const originals = [svg, ...svg.querySelectorAll('*')];
+  const copies = [copy, ...copy.querySelectorAll('*')];
+  for (const [k, original] of originals.entries()) {
+    const style = getComputedStyle(original);
+    copies[k].removeAttribute('class');
+    copies[k].removeAttribute('id');
+    for (const name of drawnStyles) {
+      copies[k].setAttribute(name, style.getPropertyValue(name));
+    }
+  }
+  copy.prepend(element('rect', { width: '100%', height: '100%', fill: background }));
+  return `<?xml version="1.0" encoding="UTF-8"?>\n${new XMLSerializer().serializeToString(copy)}\n`;
 }

@@ -159,7 +159,7 @@ const typed = [
 
 test('Report: each typed input as the native program reports it', async (t) => {
   const page = await openPage(t);
-  let bells = 0;
+  let bells = Number((await shown(page)).bells);
   for (const [name, input] of typed) {
     await fill(page, input);
     const expected = native(encoder.encode(input));
@@ -396,13 +396,13 @@ test('Picture: a panel for each case, each curve in its own, the point on its cu
     [10, 20],
     [25, 35],
   ]);
+  // The typed b's case first.
   assert.deepEqual(picture.headings, [
-    'The cases for 0 ≤ b ≤ 40',
-    'and y = 0 elsewhere',
+    'The cases for 0 ≤ b ≤ 40, y = 0 elsewhere',
+    'Case 2: 10 < b < 20, the typed b',
+    'y = (m/b)^0.2',
     'Case 1: 5 < b < 9',
     'y = cos(m)·(b⁵/3 + m)',
-    'Case 2: 10 < b < 20',
-    'y = (m/b)^0.2',
     'Case 3: 25 < b < 35',
     'y = m³ + b²',
   ]);
@@ -411,8 +411,8 @@ test('Picture: a panel for each case, each curve in its own, the point on its cu
   assert.deepEqual(
     picture.curves.map(({ case: c, from, to }) => [c, from, to]),
     [
-      ['1', '5.100000', '8.900000'],
       ['2', '10.100000', '19.900000'],
+      ['1', '5.100000', '8.900000'],
       ['3', '25.100000', '34.900002'],
     ],
   );
@@ -449,10 +449,11 @@ test('Picture: a panel for each case, each curve in its own, the point on its cu
 test('Picture: NaNs are gaps, and a day of 10 or more has no first case', async (t) => {
   const page = await openPage(t, addressOf(encoder.encode('x\n-4\n30\n')));
   const picture = await pictureOf(page);
-  // (m/b)^0.2 is a NaN for every b of the second case.
+  // (m/b)^0.2 is a NaN for every b of the second case; the typed b's
+  // case first.
   assert.deepEqual(
     picture.curves.map((c) => c.case),
-    ['1', '3'],
+    ['3', '1'],
   );
   assert.ok(picture.nans >= 1);
   assert.ok(picture.texts.some((text) => text.text === 'y is a NaN for every b here'));
@@ -470,11 +471,11 @@ test('Picture: NaNs are gaps, and a day of 10 or more has no first case', async 
   assert.deepEqual({ b: later.point.b, y: later.point.y }, { b: '22.000000', y: '0.000000' });
   await fill(page, 'x\n12\n41\n');
   assert.equal(await page.$('#point'), null);
-  assert.match((await pictureOf(page)).caption, /is outside the picture\.$/);
+  assert.match((await pictureOf(page)).caption, /b = 41\.000000 is outside 0 ≤ b ≤ 40/);
   await fill(page, 'x\nabc\n');
   assert.equal((await pictureOf(page)).caption, 'No picture: the program reported no day.');
   // A pointer over the empty picture reads nothing, and throws nothing.
-  await page.hover('#picture');
+  await page.hover('#picture-figure');
   assert.equal(await page.$eval('#reading', (r) => r.textContent), '');
 });
 
@@ -516,7 +517,10 @@ test('Picture: every text at least 12 px, none over another, on a phone and a de
               b.box.right <= a.box.left ||
               a.box.bottom <= b.box.top ||
               b.box.bottom <= a.box.top;
-            assert.ok(apart, `${where}: ${a.text} overlaps ${b.text}`);
+            assert.ok(
+              apart,
+              `${where}: ${a.text} overlaps ${b.text} ${JSON.stringify([a.box, b.box])}`,
+            );
           }
         }
         const fits = await page.evaluate(() => document.documentElement.scrollWidth <= innerWidth);
@@ -536,10 +540,15 @@ test('Picture: the keyboard reads each run off, one b at a time', async (t) => {
   await page.keyboard.press('ArrowRight');
   const next = reportedValues(native(encoder.encode('x\n7\n6.6\n')).report);
   assert.equal(await read(), `b = ${next.b}, y = ${next.y}`);
-  await page.keyboard.press('Home');
-  assert.equal(await read(), 'b = 0.000000, y = 0.000000');
-  await page.keyboard.press('End');
-  assert.equal(await read(), 'b = 40.000000, y = 0.000000');
+  // The slider moves along the typed b's panel, case 1's: 5 < b < 9.
+  for (const [key, b] of [
+    ['Home', '5.1'],
+    ['End', '8.9'],
+  ]) {
+    await page.keyboard.press(key);
+    const ends = reportedValues(native(encoder.encode(`x\n7\n${b}\n`)).report);
+    assert.equal(await read(), `b = ${ends.b}, y = ${ends.y}`);
+  }
 });
 
 test('Picture: timings and screenshots for a person to look at', async (t) => {
@@ -581,6 +590,374 @@ test('Picture: timings and screenshots for a person to look at', async (t) => {
     `keystroke to report: at most ${Math.max(...keys).toFixed(1)} ms over ${keys.length} keys`,
   );
   writeFileSync(join(directory, `${browserName}-timings.txt`), `${lines.join('\n')}\n`);
+});
+
+// The screens a person opens the page on.
+const screens = [
+  ['desktop', { width: 1280, height: 800 }],
+  ['phone', phone],
+];
+
+// Where each part of the page is, in the viewport's pixels.
+function layoutOf(page) {
+  return page.evaluate(() => {
+    const box = (selector) => {
+      const rect = document.querySelector(selector).getBoundingClientRect();
+      return { top: rect.top, bottom: rect.bottom, left: rect.left, right: rect.right };
+    };
+    return {
+      height: innerHeight,
+      fits: document.documentElement.scrollWidth <= innerWidth,
+      input: box('#input'),
+      answer: box('.answer'),
+      picture: box('#picture'),
+      typed: document.querySelector('[data-typed="true"]') && box('[data-typed="true"]'),
+      examples: box('.examples'),
+    };
+  });
+}
+
+test('Report: the input, y and the picture on the first screen, nothing sideways', async (t) => {
+  for (const [name, viewport] of screens) {
+    for (const dark of [false, true]) {
+      const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')), {
+        viewport,
+        dark,
+      });
+      await pictureOf(page);
+      const where = `${name} ${dark ? 'dark' : 'light'}`;
+      const layout = await layoutOf(page);
+      assert.ok(layout.input.bottom <= layout.height, `${where}: ${JSON.stringify(layout)}`);
+      assert.ok(layout.answer.bottom <= layout.height, `${where}: ${JSON.stringify(layout)}`);
+      assert.ok(layout.picture.top + 100 <= layout.height, `${where}: ${JSON.stringify(layout)}`);
+      assert.ok(layout.fits, where);
+      if (name === 'desktop') {
+        // The typed b's panel whole, beside the input.
+        assert.ok(layout.typed.bottom <= layout.height, `${where}: ${JSON.stringify(layout)}`);
+        assert.ok(layout.picture.left >= layout.input.right, `${where}: ${JSON.stringify(layout)}`);
+      } else {
+        // Stacked: the input, y, the picture, then the examples.
+        const tops = ['input', 'answer', 'picture', 'examples'].map((part) => layout[part].top);
+        assert.deepEqual(
+          tops,
+          [...tops].sort((a, b) => a - b),
+          `${where}: ${JSON.stringify(layout)}`,
+        );
+      }
+      assert.equal(
+        await page.$eval('.answer', (p) => p.textContent.replace(/\s+/g, ' ').trim()),
+        'y = 2921.096375 exit status 0',
+      );
+      await page.close();
+    }
+  }
+  // Long numbers wrap, their whole value in the report and in y.
+  const page = await openPage(t, '', { viewport: phone });
+  for (const input of ['May\n7\n1e38\n', 'May\n2147483647\n30\n', `x\n7\n${'1'.repeat(60)}\n`]) {
+    await fill(page, input);
+    await pictureOf(page);
+    expectSame(await shown(page), native(encoder.encode(input)));
+    assert.ok((await layoutOf(page)).fits, input);
+  }
+});
+
+test('Report: a first visit opens on the typical example, replaced by what is typed', async (t) => {
+  const page = await openPage(t);
+  const example = 'March\n7\n6.5\n';
+  await pictureOf(page);
+  assert.equal(await page.$eval('#input', (box) => box.value), example);
+  expectSame(await shown(page), native(encoder.encode(example)));
+  assert.equal(await page.$eval('#outcome', (o) => o.dataset.state), 'ok');
+  assert.notEqual(await page.$('[data-typed="true"]'), null);
+  // Focused, the example is selected whole: typing replaces it.
+  await page.focus('#input');
+  await page.keyboard.type('May\n7\n30\n');
+  expectSame(await shown(page), native(encoder.encode('May\n7\n30\n')));
+  // Once edited, a focus selects nothing.
+  await page.focus('#link');
+  await page.focus('#input');
+  await page.keyboard.down('Control');
+  await page.keyboard.press('End');
+  await page.keyboard.up('Control');
+  await page.keyboard.type('x');
+  assert.equal(await page.$eval('#input', (box) => box.value), 'May\n7\n30\nx');
+});
+
+// Inputs and the state each leaves: ok, waiting for a value the input
+// ended before, or failed, with what the page says, and whether there is
+// a picture (of the day, once the program has read one).
+const waitingForM = 'Waiting for the day m, which the program reads next.';
+const waitingForB = 'Waiting for the real number b, which the program reads next.';
+const outcomes = [
+  ['March\n7\n6.5\n', 'ok', 'y = 2921.096375', true],
+  ['', 'waiting', waitingForM, false],
+  ['June\n', 'waiting', waitingForM, false],
+  ['June\n7', 'waiting', waitingForB, true],
+  ['June\n7\n\n', 'waiting', waitingForB, true],
+  ['August\nseven\n', 'failed', 'No y: the program failed.', false],
+  ['June\n7\nabc\n', 'failed', 'No y: the program failed.', false],
+];
+
+test('Report: input that ends early waits, as at a console; a failure is one', async (t) => {
+  const page = await openPage(t);
+  for (const [input, state, said, pictured] of outcomes) {
+    await fill(page, input);
+    expectSame(await shown(page), native(encoder.encode(input)));
+    const seen = await page.evaluate(() => ({
+      state: document.getElementById('outcome').dataset.state,
+      answer: document.getElementById('answer').textContent,
+      open: document.getElementById('errors-box').open,
+      errorsVisible: document.getElementById('errors').checkVisibility(),
+    }));
+    assert.deepEqual(
+      seen,
+      { state, answer: said, open: state === 'failed', errorsVisible: state === 'failed' },
+      JSON.stringify(input),
+    );
+    const picture = await pictureOf(page);
+    const height = await page.$eval('#picture', (svg) => svg.getBoundingClientRect().height);
+    if (!pictured) {
+      // The picture collapses to its one line.
+      assert.equal(height, 0, JSON.stringify(input));
+      assert.match(picture.caption, /^No picture/);
+    } else {
+      assert.ok(height > 0, JSON.stringify(input));
+    }
+  }
+  // Waiting for b: day 7's picture, with nothing marked as typed.
+  await fill(page, 'June\n7\n');
+  await pictureOf(page);
+  assert.equal(await page.$$eval('[data-mark="typed"]', (marks) => marks.length), 0);
+  assert.equal(await page.$$eval('[data-band]', (bands) => bands.length), 3);
+  // The standard error and the status one click away.
+  await page.click('#errors-box summary');
+  assert.equal(
+    await page.$eval('#errors-box', (box) => box.innerText.replace(/\s+/g, ' ').trim()),
+    'Standard error and exit status Exit status: 1 piecewise: real number (b): unexpected end of input',
+  );
+});
+
+test('Picture: the typed b marked on the strip and its panel, first, the legend', async (t) => {
+  const page = await openPage(t);
+  for (const [input, band] of [
+    ['March\n7\n6.5\n', '1'],
+    ['April\n7\n15\n', '2'],
+    ['May\n7\n30\n', '3'],
+  ]) {
+    await fill(page, input);
+    await pictureOf(page);
+    const seen = await page.evaluate(() => {
+      const svg = document.getElementById('picture');
+      const panels = [...svg.querySelectorAll('.panel[data-case]')];
+      return {
+        bands: [...svg.querySelectorAll('[data-band]')].map((b) => b.dataset.band),
+        marks: [...svg.querySelectorAll('[data-mark="typed"]')].map((m) =>
+          m.closest('.panel').dataset.case ? 'panel' : 'strip',
+        ),
+        typed: panels.filter((p) => p.dataset.typed === 'true').map((p) => p.dataset.case),
+        first: panels[0].dataset.case,
+        pointInTyped: document.getElementById('point').closest('[data-typed="true"]') !== null,
+        ranges: [...svg.querySelectorAll('text.range')].map((r) => r.textContent),
+        legend: [...svg.querySelectorAll('[data-legend] text')].map((l) => l.textContent),
+      };
+    });
+    assert.deepEqual(seen.bands, ['1', '2', '3']);
+    assert.deepEqual(seen.marks, ['strip', 'panel', 'panel'], input);
+    assert.deepEqual(seen.typed, [band]);
+    assert.equal(seen.first, band);
+    assert.ok(seen.pointInTyped);
+    assert.deepEqual(
+      seen.ranges.map((r) => r.slice(0, 9)),
+      ['1: y from', '2: y from', '3: y from'],
+    );
+    assert.deepEqual(seen.legend, [
+      'where a case holds',
+      'y, a run each 0.1 of b',
+      'y = 0',
+      'y is a NaN',
+      'the typed b',
+    ]);
+  }
+});
+
+test('Picture: a b outside 0 to 40, infinite or a NaN is said, and nothing marked', async (t) => {
+  const page = await openPage(t, '', { viewport: phone });
+  for (const b of ['inf', '1e38', 'nan', '-inf', '41', '-0.5']) {
+    const input = `June\n7\n${b}\n`;
+    await fill(page, input);
+    const picture = await pictureOf(page);
+    const values = reportedValues(native(encoder.encode(input)).report);
+    // Long values short, as the program wrote them otherwise.
+    const typedB = b === '1e38' ? '≈ 1.000e+38' : `= ${values.b}`;
+    const seen = await page.evaluate(() => ({
+      marks: document.querySelectorAll('#picture [data-mark], #picture .cursor').length,
+      reading: document.getElementById('reading').textContent,
+      said: document.getElementById('sample-at').getAttribute('aria-valuetext'),
+      fits: document.documentElement.scrollWidth <= innerWidth,
+    }));
+    assert.deepEqual(
+      seen,
+      {
+        marks: 0,
+        reading: `The typed b ${typedB} is not drawn: move the slider to read a run.`,
+        said: `The typed b ${typedB} is not drawn`,
+        fits: true,
+      },
+      b,
+    );
+    assert.match(picture.caption, new RegExp(`b = ${values.b} is outside 0 ≤ b ≤ 40`));
+    // Moved, the slider reads the strip's runs.
+    await page.focus('#sample-at');
+    await page.keyboard.press('Home');
+    assert.equal(await page.$eval('#reading', (r) => r.textContent), 'b = 0.000000, y = 0.000000');
+  }
+});
+
+test('Picture: the slider lies under its panel, at its scale, and says b and y', async (t) => {
+  const page = await openPage(t);
+  for (const [input, said] of [
+    ['March\n7\n6.5\n', 'b = 6.5, y = 2921.10'],
+    ['June\n7\n22\n', 'b = 22, y = 0.00'],
+  ]) {
+    await fill(page, input);
+    await pictureOf(page);
+    const seen = await page.evaluate(() => {
+      const slider = document.getElementById('sample-at').getBoundingClientRect();
+      const typed = document.querySelector('#picture [data-typed="true"]');
+      const panel = (typed ?? document.querySelector('#picture .panel')).getBoundingClientRect();
+      const axis = (typed ?? document.querySelector('#picture .panel'))
+        .querySelector('.axis')
+        .getBoundingClientRect();
+      return {
+        said: document.getElementById('sample-at').getAttribute('aria-valuetext'),
+        under: slider.top >= axis.bottom && slider.top - axis.bottom < 80,
+        inside: slider.left >= panel.left - 8 && slider.right <= panel.right + 8,
+        // As wide as the plot, the thumb's half past each end.
+        wide: Math.abs(slider.width - axis.width - 16) < 1,
+      };
+    });
+    assert.deepEqual(seen, { said, under: true, inside: true, wide: true }, input);
+  }
+  // The pointer reads any run, but moves the slider only along its panel.
+  await fill(page, 'March\n7\n6.5\n');
+  await pictureOf(page);
+  const before = await page.$eval('#sample-at', (slider) => slider.value);
+  // The last run of y = 0, from b = 35 to 40, in the strip.
+  const zero = await page.$$eval('#picture path.zero', (paths) => {
+    const box = paths.at(-1).getBoundingClientRect();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  });
+  await page.mouse.move(zero.x, zero.y);
+  assert.match(await page.$eval('#reading', (r) => r.textContent), /^b = 3\d\.\d+, y = 0\.000000$/);
+  assert.equal(await page.$eval('#sample-at', (slider) => slider.value), before);
+});
+
+// The contrast of each band, curve and mark with the page's background.
+test('Picture: bands, curves and marks at 3:1 or more, light and dark', async (t) => {
+  for (const dark of [false, true]) {
+    const page = await openPage(t, addressOf(encoder.encode('July\n-4\n15\n')), { dark });
+    await pictureOf(page);
+    await fill(page, 'July\n-4\n6\n');
+    await pictureOf(page);
+    const colors = await page.evaluate(() => {
+      const paint = (selector, property) =>
+        [...document.querySelectorAll(selector)].map((e) => [
+          selector,
+          getComputedStyle(e)[property],
+        ]);
+      return {
+        background: getComputedStyle(document.documentElement).backgroundColor,
+        paints: [
+          ...paint('#picture [data-band]', 'fill'),
+          ...paint('#picture path.curve', 'stroke'),
+          ...paint('#picture rect.nan', 'fill'),
+          ...paint('#picture path[data-mark="typed"]', 'stroke'),
+          ...paint('#point', 'fill'),
+        ],
+      };
+    });
+    const kinds = new Set(colors.paints.map(([selector]) => selector));
+    assert.equal(kinds.size, 5, [...kinds].join());
+    for (const [selector, color] of colors.paints) {
+      const ratio = contrast(color, colors.background);
+      assert.ok(ratio >= 3, `${dark ? 'dark' : 'light'}: ${selector} ${color} ${ratio}`);
+    }
+    // NaNs in a colour of their own.
+    const nan = colors.paints.find(([selector]) => selector === '#picture rect.nan')[1];
+    const curve = colors.paints.find(([selector]) => selector === '#picture path.curve')[1];
+    assert.notEqual(nan, curve);
+    await page.close();
+  }
+});
+
+test('Picture: labels inside the picture, an axis with one power of ten', async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('May\n2147483647\n30\n')));
+  await pictureOf(page);
+  const seen = await page.evaluate(() => {
+    const svg = document.getElementById('picture').getBoundingClientRect();
+    const label = document.querySelector('#picture text.point-value').getBoundingClientRect();
+    const typed = document.querySelector('#picture [data-typed="true"]');
+    return {
+      inside: label.left >= svg.left && label.right <= svg.right,
+      ticks: [...typed.querySelectorAll('text.y-tick')].map((l) => l.textContent),
+      name: typed.querySelector('text.y-name').textContent,
+      halo: getComputedStyle(document.querySelector('#picture text.point-value')).paintOrder,
+    };
+  });
+  assert.ok(seen.inside);
+  assert.ok(
+    seen.ticks.every((l) => !/e/.test(l)),
+    seen.ticks.join(),
+  );
+  assert.match(seen.name, /^y \(×10[⁰¹²³⁴⁵⁶⁷⁸⁹]+\)$/);
+  assert.match(seen.halo, /^stroke/);
+});
+
+test('Picture: saved as drawn (SVG), its runs as a table (CSV)', async (t) => {
+  const input = 'March\n7\n6.5\n';
+  const page = await openPage(t, addressOf(encoder.encode(input)));
+  await pictureOf(page);
+  const links = await page.$$eval('#downloads a', (as) =>
+    as.map((a) => ({ name: a.getAttribute('download'), href: a.href })),
+  );
+  assert.deepEqual(
+    links.map((l) => l.name),
+    ['piecewise-m7.svg', 'piecewise-m7.csv'],
+  );
+  const contents = links.map((l) => decodeURIComponent(l.href.slice(l.href.indexOf(',') + 1)));
+  assert.ok(links[0].href.startsWith('data:image/svg+xml'));
+  assert.match(contents[0], /^<\?xml [^>]*>\n<svg [^>]*xmlns="http:\/\/www\.w3\.org\/2000\/svg"/);
+  // Drawn as on the page: its colours, its marks, its texts.
+  assert.match(contents[0], /data-typed="true"/);
+  assert.match(contents[0], /stroke="rgb\(179, 38, 30\)"/);
+  assert.match(contents[0], /\(6\.500000, 2921\.096375\)/);
+  const rows = contents[1].split('\n');
+  assert.equal(rows[0], 'b,y');
+  assert.equal(rows.length, 1 + 401 + 1);
+  assert.equal(rows.at(-1), '');
+  const typed = reportedValues(native(encoder.encode(input)).report);
+  assert.equal(rows[1 + 65], `${typed.b},${typed.y}`);
+});
+
+test('Access: the picture has a short name, its description said once', async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')));
+  await pictureOf(page);
+  const seen = await page.evaluate(() => {
+    const svg = document.getElementById('picture');
+    const referenced = [
+      ...document.querySelectorAll('[aria-labelledby], [aria-describedby]'),
+    ].flatMap((e) =>
+      `${e.getAttribute('aria-labelledby')} ${e.getAttribute('aria-describedby')}`.split(' '),
+    );
+    return {
+      name: svg.getAttribute('aria-label'),
+      captionReferenced: referenced.includes('picture-caption'),
+    };
+  });
+  assert.deepEqual(seen, {
+    name: 'y(m, b) against b for m = 7: y = 2921 at the typed b',
+    captionReferenced: false,
+  });
 });
 
 const hostile = '<img src=x onerror=alert(1)>';
@@ -790,6 +1167,7 @@ const states = [
   ['Empty', null],
   ['Typical', 'March\n7\n6.5\n'],
   ['Failing', 'August\nseven\n'],
+  ['Waiting', 'June\n7\n'],
   ['NotANumber', 'July\n-4\n15\n'],
   ['LongMonth', `${'September, '.repeat(40)}\n9\n31\n`],
 ];

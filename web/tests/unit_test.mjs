@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 
 import { addressOf, decodeBytes, encodeBytes, inputOf } from '../address.js';
-import { ticksOf } from '../picture.js';
+import { axisName, outcomeOf, rangeText, shortNumber, tableOf, ticksOf } from '../picture.js';
 
 const page = process.env.PIECEWISE_PAGE;
 const { importingMemory, runnerOf } = await import(join(page, 'program.js'));
@@ -51,12 +51,72 @@ test('Picture: ticks at round numbers, 3 to 7 of them, in one format', () => {
     [-12160, 14040, ['-15000', '-10000', '-5000', '0', '5000', '10000', '15000']],
     // All one value: a range around it, with a 0 that is never -0.
     [0, 0, ['-1.0', '-0.5', '0.0', '0.5', '1.0']],
-    [9.9e27, 9.9e27, ['9.40e+27', '9.60e+27', '9.80e+27', '1.00e+28', '1.02e+28', '1.04e+28']],
+    // Large values in one power of ten, which the axis names.
+    [9.9e27, 9.9e27, ['0.94', '0.96', '0.98', '1.00', '1.02', '1.04'], 28],
+    [-2e6, 3e6, ['-2', '-1', '0', '1', '2', '3'], 6],
   ];
-  for (const [low, high, labels] of rows) {
+  for (const [low, high, labels, exponent = 0] of rows) {
     const ticks = ticksOf(low, high);
     assert.deepEqual(ticks.labels, labels, `${low} to ${high}`);
+    assert.equal(ticks.exponent, exponent, `${low} to ${high}`);
     assert.ok(ticks.values[0] <= low && ticks.values.at(-1) >= high);
+  }
+});
+
+test('Picture: an axis names its power of ten once; numbers short for labels', () => {
+  assert.equal(axisName('y', 0), 'y');
+  assert.equal(axisName('y', 28), 'y (×10²⁸)');
+  assert.equal(axisName('y', -10), 'y (×10⁻¹⁰)');
+  const rows = [
+    [2921.096375, '2921'],
+    [0.81137, '0.8114'],
+    [-12160.25, '-12160'],
+    [9.90352e27, '9.904e+27'],
+    [0, '0'],
+    [0.0001234, '1.234e-4'],
+    [Infinity, 'inf'],
+    [-Infinity, '-inf'],
+    [NaN, 'NaN'],
+  ];
+  for (const [value, text] of rows) {
+    assert.equal(shortNumber(value), text, String(value));
+  }
+});
+
+test("Picture: the strip's range of y for a case, its NaNs said", () => {
+  assert.equal(rangeText([3, 1, 2]), 'y from 1 to 3');
+  assert.equal(rangeText([2, 2]), 'y = 2');
+  assert.equal(rangeText([NaN, 1, 5]), 'y from 1 to 5, else a NaN');
+  assert.equal(rangeText([NaN, NaN]), 'y is a NaN');
+});
+
+test('Picture: the runs as a table, as the program wrote them', () => {
+  assert.equal(
+    tableOf([
+      { b: '0.000000', y: '0.000000' },
+      { b: '12.000000', y: '-nan' },
+    ]),
+    'b,y\n0.000000,0.000000\n12.000000,-nan\n',
+  );
+});
+
+test('Outcome: the end of input is waited on, any other failure is one', () => {
+  const rows = [
+    [0, '', 'ok', null],
+    [1, 'piecewise: day (m): unexpected end of input\n', 'waiting', 'the day m'],
+    [1, 'piecewise: real number (b): unexpected end of input\n', 'waiting', 'the real number b'],
+    [1, 'piecewise: day (m): not a whole number\n', 'failed', null],
+    [1, 'piecewise: real number (b): not a real number\n', 'failed', null],
+    [1, 'piecewise: read error: I/O error\n', 'failed', null],
+    [
+      1,
+      'piecewise: day (m): out of range (must be from -2147483648 to 2147483647)\n',
+      'failed',
+      null,
+    ],
+  ];
+  for (const [status, errors, state, waitingFor] of rows) {
+    assert.deepEqual(outcomeOf(status, errors), { state, waitingFor }, errors);
   }
 });
 
