@@ -57,9 +57,19 @@ after(async () => {
 });
 
 // What the native program writes for bytes, as the page shows it: the
-// report less the bell, standard error and the exit status as text.
-function native(bytes) {
-  const done = spawnSync(process.env.PIECEWISE_NATIVE, [], { input: Buffer.from(bytes) });
+// report less the bell, standard error and the exit status as text. A
+// program that could not be started, that was stopped by a signal or whose
+// output did not fit fails the test with what happened, never passes for
+// an empty report.
+function native(bytes, args = []) {
+  const done = spawnSync(process.env.PIECEWISE_NATIVE, args, {
+    input: Buffer.from(bytes),
+    maxBuffer: 64 * 1024 * 1024,
+  });
+  if (done.error || done.signal !== null || done.status === null) {
+    const what = done.error?.message ?? `stopped by ${done.signal}`;
+    throw new Error(`the native program did not run to its end: ${what}`);
+  }
   const output = decoder.decode(done.stdout);
   return {
     report: output.replaceAll('\x07', ''),
@@ -829,9 +839,7 @@ test('Access: the outcome and the load are announced, the version links to the m
     outcome: 'polite',
     inside: true,
     failure: 'alert',
-    version: spawnSync(process.env.PIECEWISE_NATIVE, ['--version'])
-      .stdout.toString()
-      .split('\n')[0],
+    version: native(new Uint8Array(), ['--version']).report.split('\n')[0],
     manual: '../piecewise.html',
   });
 });
