@@ -270,6 +270,8 @@ try {
   } else if (given !== null) {
     show(given);
   }
+  // The picture's workers, once the first report is shown.
+  setTimeout(pool.start);
   document.body.dataset.loaded = 'true';
 } catch (error) {
   fail(

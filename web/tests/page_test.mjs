@@ -87,7 +87,10 @@ const phone = { width: 390, height: 844 };
 // open, and that records every request.
 async function openPage(t, suffix = '', options = {}) {
   const { viewport = desktop, dark = false, origin = server.origin, allowed = null } = options;
-  const page = await (await browserOf(dark)).newPage();
+  // A fresh context has a cache of its own, empty: a first visit.
+  const browser = await browserOf(dark);
+  const owner = options.fresh ? await browser.createBrowserContext() : browser;
+  const page = await owner.newPage();
   page.requests = [];
   page.messages = [];
   page.dialogs = 0;
@@ -101,6 +104,9 @@ async function openPage(t, suffix = '', options = {}) {
   t.after(async () => {
     if (!page.isClosed()) {
       await page.close();
+    }
+    if (owner !== browser) {
+      await owner.close();
     }
     const unexpected = page.messages.filter((text) => allowed === null || !allowed.test(text));
     assert.deepEqual(unexpected, [], 'nothing is written to the console');
@@ -592,6 +598,110 @@ test('Picture: timings and screenshots for a person to look at', async (t) => {
   );
   writeFileSync(join(directory, `${browserName}-timings.txt`), `${lines.join('\n')}\n`);
 });
+
+// Records, in the page's own clock, when its report is first shown and
+// its picture first drawn, as the page changes them.
+function recordTimes() {
+  const times = {};
+  globalThis.shownTimes = times;
+  new MutationObserver(() => {
+    const report = document.getElementById('report');
+    const figure = document.getElementById('picture-figure');
+    if (times.report === undefined && report !== null && report.textContent !== '') {
+      times.report = performance.now();
+    }
+    if (times.picture === undefined && figure?.dataset.ready === 'true') {
+      times.picture = performance.now();
+    }
+  }).observe(document, { subtree: true, childList: true, characterData: true, attributes: true });
+}
+
+const timesOf = (page) =>
+  page.evaluate(() => {
+    const { loadEventStart } = performance.getEntriesByType('navigation')[0];
+    const after = (time) => (time - loadEventStart).toFixed(0);
+    return {
+      report: after(globalThis.shownTimes.report),
+      picture: after(globalThis.shownTimes.picture),
+    };
+  });
+
+// Each key's time, from its event to its report shown, measured by a
+// listener after the page's; the page's box given focus at its end.
+async function keystrokes(page, keys) {
+  await page.evaluate(() => {
+    globalThis.keys = [];
+    const input = document.getElementById('input');
+    input.addEventListener('input', (event) => {
+      globalThis.keys.push(performance.now() - event.timeStamp);
+    });
+    input.focus();
+    input.setSelectionRange(input.value.length, input.value.length);
+  });
+  await page.keyboard.type(keys);
+  const times = await page.evaluate(() => globalThis.keys);
+  assert.equal(times.length, keys.length);
+  return times;
+}
+
+// The times are recorded, for a person to compare, never asserted; what
+// is loaded is: a first visit fetches each file once.
+test('Timing: a first visit to a link, its requests and bytes, and a link of 1 MB', async (t) => {
+  const lines = [];
+  const input = encoder.encode('March\n7\n6.5\n');
+  for (let visit = 0; visit < 3; ++visit) {
+    const counted = await servePage(process.env.PIECEWISE_PAGE);
+    t.after(() => counted.close());
+    const page = await openPage(t, addressOf(input), {
+      origin: counted.origin,
+      fresh: true,
+      beforeLoad: (p) => p.evaluateOnNewDocument(recordTimes),
+    });
+    const picture = await pictureOf(page);
+    expectSame(await shown(page), native(input));
+    const times = await timesOf(page);
+    lines.push(
+      `first visit: report ${times.report} ms and picture ${times.picture} ms after the load ` +
+        `event; the picture's 401 runs ${picture.milliseconds} ms; ` +
+        `${counted.paths.length} requests, ${counted.bytes} bytes`,
+    );
+    assert.ok(counted.bytes <= 160000, `${counted.bytes} bytes: ${counted.paths.join(' ')}`);
+    await page.close();
+  }
+  // A link of 1 MB, as long as an address may be: its month.
+  const long = encoder.encode(`${'a'.repeat(990000)}\n3\n30\n`);
+  const page = await openPage(t, addressOf(long), {
+    beforeLoad: (p) => p.evaluateOnNewDocument(recordTimes),
+  });
+  expectSame(await shown(page), native(long));
+  const times = await timesOf(page);
+  await pictureOf(page);
+  const keys = await keystrokes(page, '12');
+  const typed = await page.$eval('#input', (box) => box.value);
+  expectSame(await shown(page), native(encoder.encode(typed)));
+  lines.push(
+    `a link of ${long.length} bytes: report ${times.report} ms after the load event; ` +
+      `keystrokes ${keys.map((k) => k.toFixed(1)).join(', ')} ms`,
+  );
+  writeFileSync(
+    join(process.env.PIECEWISE_SCREENSHOTS, `${browserName}-first-visit.txt`),
+    `${lines.join('\n')}\n`,
+  );
+});
+
+// The README's screenshot, made only when asked for (the screenshot
+// target of web/CMakeLists.txt): the first screen of a typical link.
+test(
+  'Screenshot: the first screen at 1280 px, for the README',
+  { skip: process.env.PIECEWISE_README_SCREENSHOT === undefined },
+  async (t) => {
+    const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')), {
+      viewport: { width: 1280, height: 800 },
+    });
+    await pictureOf(page);
+    await page.screenshot({ path: process.env.PIECEWISE_README_SCREENSHOT });
+  },
+);
 
 const hostile = '<img src=x onerror=alert(1)>';
 
