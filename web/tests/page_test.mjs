@@ -616,14 +616,14 @@ function recordTimes() {
   }).observe(document, { subtree: true, childList: true, characterData: true, attributes: true });
 }
 
+// Those times from the page's start (its navigation) and from its load
+// event.
 const timesOf = (page) =>
   page.evaluate(() => {
     const { loadEventStart } = performance.getEntriesByType('navigation')[0];
-    const after = (time) => (time - loadEventStart).toFixed(0);
-    return {
-      report: after(globalThis.shownTimes.report),
-      picture: after(globalThis.shownTimes.picture),
-    };
+    const { report, picture } = globalThis.shownTimes;
+    const from = (time) => `${time.toFixed(0)} (${(time - loadEventStart).toFixed(0)})`;
+    return { report: from(report), picture: picture === undefined ? '-' : from(picture) };
   });
 
 // Each key's time, from its event to its report shown, measured by a
@@ -661,8 +661,8 @@ test('Timing: a first visit to a link, its requests and bytes, and a link of 1 M
     expectSame(await shown(page), native(input));
     const times = await timesOf(page);
     lines.push(
-      `first visit: report ${times.report} ms and picture ${times.picture} ms after the load ` +
-        `event; the picture's 401 runs ${picture.milliseconds} ms; ` +
+      `first visit: report at ${times.report} ms, picture at ${times.picture} ms ` +
+        `(after the load event); the picture's 401 runs ${picture.milliseconds} ms; ` +
         `${counted.paths.length} requests, ${counted.bytes} bytes`,
     );
     assert.ok(counted.bytes <= 160000, `${counted.bytes} bytes: ${counted.paths.join(' ')}`);
@@ -680,7 +680,7 @@ test('Timing: a first visit to a link, its requests and bytes, and a link of 1 M
   const typed = await page.$eval('#input', (box) => box.value);
   expectSame(await shown(page), native(encoder.encode(typed)));
   lines.push(
-    `a link of ${long.length} bytes: report ${times.report} ms after the load event; ` +
+    `a link of ${long.length} bytes: report at ${times.report} ms (after the load event); ` +
       `keystrokes ${keys.map((k) => k.toFixed(1)).join(', ')} ms`,
   );
   writeFileSync(
