@@ -297,6 +297,10 @@ test('Address: an input too long for a link is run, and said to have none', asyn
   const input = `${'é'.repeat(200000)}\n3\n30\n`;
   await fill(page, input);
   expectSame(await shown(page), native(encoder.encode(input)));
+  // The address of so long an input is written once the typing pauses.
+  await page.waitForFunction(() =>
+    document.getElementById('link').textContent.startsWith('No link'),
+  );
   const link = await page.$eval('#link', (a) => ({
     href: a.getAttribute('href'),
     text: a.textContent,
