@@ -325,9 +325,17 @@ test('Address: each example link runs its input', async (t) => {
   assert.equal(examples.length, 6);
   const statuses = [];
   for (const href of examples) {
+    const text = decodeURIComponent(href.slice('#input='.length));
     await page.click(`.examples a[href="${href}"]`);
-    await page.waitForFunction((h) => location.hash === h, {}, href);
-    const bytes = encoder.encode(decodeURIComponent(href.slice('#input='.length)));
+    // The box is given the link's input in the task that runs it: the
+    // address alone changes before.
+    await page.waitForFunction(
+      (h, value) => location.hash === h && document.getElementById('input').value === value,
+      {},
+      href,
+      text,
+    );
+    const bytes = encoder.encode(text);
     const expected = native(bytes);
     expectSame(await shown(page), expected);
     statuses.push(expected.status);
@@ -489,8 +497,8 @@ test('Picture: NaNs are gaps, and a day of 10 or more has no first case', async 
   // y = 0 at b = 22: the point on the strip.
   assert.deepEqual({ b: later.point.b, y: later.point.y }, { b: '22.000000', y: '0.000000' });
   await fill(page, 'x\n12\n41\n');
-  assert.equal(await page.$('#point'), null);
   assert.match((await pictureOf(page)).caption, /is outside the picture\.$/);
+  assert.equal(await page.$('#point'), null);
   await fill(page, 'x\nabc\n');
   assert.equal((await pictureOf(page)).caption, 'No picture: the program reported no day.');
   // A pointer over the empty picture reads nothing, and throws nothing.
@@ -730,13 +738,23 @@ test('Hostile: the page runs no inline script, even one put into it', async (t) 
     document.addEventListener('securitypolicyviolation', (event) => {
       violations.push(event.effectiveDirective);
     });
+    // Done once the image has failed, after the handler it was given
+    // would have run, and the script has been refused.
+    const refused = new Promise((resolve) => {
+      document.addEventListener('securitypolicyviolation', (event) => {
+        if (event.effectiveDirective === 'script-src-elem') {
+          resolve();
+        }
+      });
+    });
     const box = document.createElement('div');
     box.innerHTML = '<img src="x" onerror="window.ran = true">';
+    const failed = new Promise((resolve) => box.firstChild.addEventListener('error', resolve));
     document.body.append(box);
     const script = document.createElement('script');
     script.textContent = 'window.ran = true;';
     document.body.append(script);
-    await new Promise((resolve) => setTimeout(resolve, 300));
+    await Promise.all([failed, refused]);
     return { ran: window.ran === true, violations };
   });
   assert.equal(blocked.ran, false);
@@ -854,6 +872,12 @@ const failures = [
     /^The page's script, page\.js, could not be loaded\. Serve its folder/,
   ],
   [
+    'MissingShim',
+    '/browser_wasi_shim/index.js',
+    notFound,
+    /^The page's script, browser_wasi_shim\/index\.js, could not be loaded\. Serve its folder/,
+  ],
+  [
     'MissingWorker',
     '/sampler.js',
     notFound,
@@ -887,6 +911,27 @@ for (const [name, path, answer, message] of failures) {
     }
   });
 }
+
+test('Failure: the sources served, not the built page, name the file missing', async (t) => {
+  // The page's sources, web/, hold neither the program nor the shim that
+  // the build puts beside them.
+  const sources = await servePage(join(import.meta.dirname, '..'));
+  t.after(() => sources.close());
+  const page = await openPage(t, '', {
+    origin: sources.origin,
+    wait: false,
+    allowed: new RegExp(
+      '^Failed to load resource: the server responded with a status of 404|' +
+        'was preloaded using link preload but not used|' +
+        `^(page error: )?Loading (module|failed for the module with source) .*“${sources.origin}/browser_wasi_shim/index\\.js”`,
+    ),
+  });
+  await page.waitForSelector('[role="alert"]:not([hidden])');
+  assert.match(
+    await page.$eval('[role="alert"]', (box) => box.textContent),
+    /^The page's script, browser_wasi_shim\/index\.js, could not be loaded\./,
+  );
+});
 
 test('Failure: a browser without WebAssembly is told so', async (t) => {
   const page = await openPage(t, '', {
@@ -954,6 +999,18 @@ test('Access: the outcome and the load are announced, the version links to the m
     inside: true,
     failure: 'alert',
     version: native(new Uint8Array(), ['--version']).report.split('\n')[0],
-    manual: '../piecewise.html',
+    manual: 'piecewise.html',
   });
+  // The manual is in the folder served, the program's own page.
+  const manual = await page.evaluate(async () => {
+    const response = await fetch(document.querySelector('footer a').href);
+    return {
+      status: response.status,
+      type: response.headers.get('Content-Type'),
+      text: await response.text(),
+    };
+  });
+  assert.equal(manual.status, 200);
+  assert.match(manual.type, /^text\/html/);
+  assert.match(manual.text, /<title>PIECEWISE\(1\)/);
 });
