@@ -292,13 +292,28 @@ function address(bytes) {
   const fragment = addressOf(bytes);
   const whole = location.pathname + fragment;
   if (location.origin.length + whole.length <= longestAddress) {
-    history.replaceState(null, '', whole);
+    // Unless it is this run's already: a link as it was opened.
+    if (location.search !== '' || location.hash !== fragment) {
+      history.replaceState(null, '', whole);
+    }
     link.href = fragment;
     link.textContent = 'A link to this run';
   } else {
     history.replaceState(null, '', location.pathname);
     link.removeAttribute('href');
     link.textContent = `No link to this run: its input is too long for an address (${bytes.length} bytes).`;
+  }
+}
+
+// A long input's address is written once the typing pauses: writing one
+// of 1 MB takes longer than a keystroke may.
+let addressing = 0;
+function addressSoon(bytes) {
+  clearTimeout(addressing);
+  if (bytes.length < 65536) {
+    address(bytes);
+  } else {
+    addressing = setTimeout(() => address(bytes), 300);
   }
 }
 
@@ -318,7 +333,7 @@ function show(bytes) {
   if (output.includes(bell)) {
     flashBell();
   }
-  address(bytes);
+  addressSoon(bytes);
   const shownReport = output.replaceAll(bell, '');
   const { state: outcomeState, waitingFor } = outcomeOf(result.status, errors.textContent);
   outcome.dataset.state = outcomeState;
@@ -400,6 +415,8 @@ try {
     exampleShown = true;
     show(currentBytes());
   }
+  // The picture's workers, once the first report is shown.
+  setTimeout(pool.start);
   document.body.dataset.loaded = 'true';
 } catch (error) {
   fail(

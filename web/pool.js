@@ -1,40 +1,52 @@
 // The picture's runs, shared among workers so that they are made at once
 // on as many cores as the browser offers, and never keep the page from
-// answering a key. Four are as fast as eight here, and each loads its own
-// copy of the scripts.
+// answering a key. Four are as fast as eight here. Each is given the
+// program compiled, and takes its scripts from the browser's cache, where
+// the page's own loading (boot.js) has put them.
 
-// program is compileProgram's.
+// program is compileProgram's. The workers start when start is called,
+// so that the first report need not share the processor with them; ready
+// and sampleAll wait for it.
 export function poolOf(program, onFailure) {
   const size = Math.max(1, Math.min(4, navigator.hardwareConcurrency || 2));
-  const started = [];
-  const workers = Array.from({ length: size }, () => {
-    const worker = new Worker('sampler.js', { type: 'module' });
-    worker.addEventListener('error', (event) => {
-      event.preventDefault();
-      onFailure(event.message || 'a worker of the picture could not start');
-    });
-    started.push(
-      new Promise((resolve) => {
-        const listener = ({ data }) => {
-          if (data.ready) {
-            worker.removeEventListener('message', listener);
-            resolve();
-          }
-        };
-        worker.addEventListener('message', listener);
-      }),
-    );
-    worker.postMessage({ program });
-    return worker;
-  });
+  let started;
+  const ready = new Promise((resolve) => (started = resolve));
+  const workers = [];
+  const start = () => {
+    if (workers.length > 0) {
+      return;
+    }
+    const readies = [];
+    for (let i = 0; i < size; ++i) {
+      const worker = new Worker('sampler.js', { type: 'module' });
+      worker.addEventListener('error', (event) => {
+        event.preventDefault();
+        onFailure(event.message || 'a worker of the picture could not start');
+      });
+      readies.push(
+        new Promise((resolve) => {
+          const listener = ({ data }) => {
+            if (data.ready) {
+              worker.removeEventListener('message', listener);
+              resolve();
+            }
+          };
+          worker.addEventListener('message', listener);
+        }),
+      );
+      worker.postMessage({ program });
+      workers.push(worker);
+    }
+    started(Promise.all(readies));
+  };
   let jobs = 0;
   // Once every worker has started: the samples of day m for each b, in
   // order, made in size parts.
-  const ready = Promise.all(started);
-  const sampleAll = (m, bs) => {
+  const sampleAll = async (m, bs) => {
+    await ready;
     const job = ++jobs;
     const part = Math.ceil(bs.length / size);
-    return Promise.all(
+    const parts = await Promise.all(
       workers.map(
         (worker, i) =>
           new Promise((resolve) => {
@@ -48,7 +60,8 @@ export function poolOf(program, onFailure) {
             worker.postMessage({ job, m, bs: bs.slice(i * part, (i + 1) * part) });
           }),
       ),
-    ).then((parts) => parts.flat());
+    );
+    return parts.flat();
   };
-  return { ready, sampleAll };
+  return { ready, start, sampleAll };
 }

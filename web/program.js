@@ -2,10 +2,9 @@
 // whole standard input: WASI in the browser by @bjorn3/browser_wasi_shim.
 // The program sees no files and no environment.
 
-// Its files that the program needs, not its index, which would load the
-// rest of it too, in the page and in each worker.
-import { ConsoleStdout, File, OpenFile } from './browser_wasi_shim/fs_mem.js';
-import WASI from './browser_wasi_shim/wasi.js';
+// What the program needs of the shim, made one module by the build
+// (web/CMakeLists.txt).
+import { ConsoleStdout, File, OpenFile, WASI } from './browser_wasi_shim/index.js';
 
 const pageSize = 65536;
 

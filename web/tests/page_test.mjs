@@ -57,9 +57,19 @@ after(async () => {
 });
 
 // What the native program writes for bytes, as the page shows it: the
-// report less the bell, standard error and the exit status as text.
-function native(bytes) {
-  const done = spawnSync(process.env.PIECEWISE_NATIVE, [], { input: Buffer.from(bytes) });
+// report less the bell, standard error and the exit status as text. A
+// program that could not be started, that was stopped by a signal or whose
+// output did not fit fails the test with what happened, never passes for
+// an empty report.
+function native(bytes, args = []) {
+  const done = spawnSync(process.env.PIECEWISE_NATIVE, args, {
+    input: Buffer.from(bytes),
+    maxBuffer: 64 * 1024 * 1024,
+  });
+  if (done.error || done.signal !== null || done.status === null) {
+    const what = done.error?.message ?? `stopped by ${done.signal}`;
+    throw new Error(`the native program did not run to its end: ${what}`);
+  }
   const output = decoder.decode(done.stdout);
   return {
     report: output.replaceAll('\x07', ''),
@@ -77,7 +87,10 @@ const phone = { width: 390, height: 844 };
 // open, and that records every request.
 async function openPage(t, suffix = '', options = {}) {
   const { viewport = desktop, dark = false, origin = server.origin, allowed = null } = options;
-  const page = await (await browserOf(dark)).newPage();
+  // A fresh context has a cache of its own, empty: a first visit.
+  const browser = await browserOf(dark);
+  const owner = options.fresh ? await browser.createBrowserContext() : browser;
+  const page = await owner.newPage();
   page.requests = [];
   page.messages = [];
   page.dialogs = 0;
@@ -91,6 +104,9 @@ async function openPage(t, suffix = '', options = {}) {
   t.after(async () => {
     if (!page.isClosed()) {
       await page.close();
+    }
+    if (owner !== browser) {
+      await owner.close();
     }
     const unexpected = page.messages.filter((text) => allowed === null || !allowed.test(text));
     assert.deepEqual(unexpected, [], 'nothing is written to the console');
@@ -281,6 +297,10 @@ test('Address: an input too long for a link is run, and said to have none', asyn
   const input = `${'é'.repeat(200000)}\n3\n30\n`;
   await fill(page, input);
   expectSame(await shown(page), native(encoder.encode(input)));
+  // The address of so long an input is written once the typing pauses.
+  await page.waitForFunction(() =>
+    document.getElementById('link').textContent.startsWith('No link'),
+  );
   const link = await page.$eval('#link', (a) => ({
     href: a.getAttribute('href'),
     text: a.textContent,
@@ -305,9 +325,17 @@ test('Address: each example link runs its input', async (t) => {
   assert.equal(examples.length, 6);
   const statuses = [];
   for (const href of examples) {
+    const text = decodeURIComponent(href.slice('#input='.length));
     await page.click(`.examples a[href="${href}"]`);
-    await page.waitForFunction((h) => location.hash === h, {}, href);
-    const bytes = encoder.encode(decodeURIComponent(href.slice('#input='.length)));
+    // The box is given the link's input in the task that runs it: the
+    // address alone changes before.
+    await page.waitForFunction(
+      (h, value) => location.hash === h && document.getElementById('input').value === value,
+      {},
+      href,
+      text,
+    );
+    const bytes = encoder.encode(text);
     const expected = native(bytes);
     expectSame(await shown(page), expected);
     statuses.push(expected.status);
@@ -960,6 +988,110 @@ test('Access: the picture has a short name, its description said once', async (t
   });
 });
 
+// Records, in the page's own clock, when its report is first shown and
+// its picture first drawn, as the page changes them.
+function recordTimes() {
+  const times = {};
+  globalThis.shownTimes = times;
+  new MutationObserver(() => {
+    const report = document.getElementById('report');
+    const figure = document.getElementById('picture-figure');
+    if (times.report === undefined && report !== null && report.textContent !== '') {
+      times.report = performance.now();
+    }
+    if (times.picture === undefined && figure?.dataset.ready === 'true') {
+      times.picture = performance.now();
+    }
+  }).observe(document, { subtree: true, childList: true, characterData: true, attributes: true });
+}
+
+// Those times from the page's start (its navigation) and from its load
+// event.
+const timesOf = (page) =>
+  page.evaluate(() => {
+    const { loadEventStart } = performance.getEntriesByType('navigation')[0];
+    const { report, picture } = globalThis.shownTimes;
+    const from = (time) => `${time.toFixed(0)} (${(time - loadEventStart).toFixed(0)})`;
+    return { report: from(report), picture: picture === undefined ? '-' : from(picture) };
+  });
+
+// Each key's time, from its event to its report shown, measured by a
+// listener after the page's; the page's box given focus at its end.
+async function keystrokes(page, keys) {
+  await page.evaluate(() => {
+    globalThis.keys = [];
+    const input = document.getElementById('input');
+    input.addEventListener('input', (event) => {
+      globalThis.keys.push(performance.now() - event.timeStamp);
+    });
+    input.focus();
+    input.setSelectionRange(input.value.length, input.value.length);
+  });
+  await page.keyboard.type(keys);
+  const times = await page.evaluate(() => globalThis.keys);
+  assert.equal(times.length, keys.length);
+  return times;
+}
+
+// The times are recorded, for a person to compare, never asserted; what
+// is loaded is: a first visit fetches each file once.
+test('Timing: a first visit to a link, its requests and bytes, and a link of 1 MB', async (t) => {
+  const lines = [];
+  const input = encoder.encode('March\n7\n6.5\n');
+  for (let visit = 0; visit < 3; ++visit) {
+    const counted = await servePage(process.env.PIECEWISE_PAGE);
+    t.after(() => counted.close());
+    const page = await openPage(t, addressOf(input), {
+      origin: counted.origin,
+      fresh: true,
+      beforeLoad: (p) => p.evaluateOnNewDocument(recordTimes),
+    });
+    const picture = await pictureOf(page);
+    expectSame(await shown(page), native(input));
+    const times = await timesOf(page);
+    lines.push(
+      `first visit: report at ${times.report} ms, picture at ${times.picture} ms ` +
+        `(after the load event); the picture's 401 runs ${picture.milliseconds} ms; ` +
+        `${counted.paths.length} requests, ${counted.bytes} bytes`,
+    );
+    assert.ok(counted.bytes <= 160000, `${counted.bytes} bytes: ${counted.paths.join(' ')}`);
+    await page.close();
+  }
+  // A link of 1 MB, as long as an address may be: its month.
+  const long = encoder.encode(`${'a'.repeat(990000)}\n3\n30\n`);
+  const page = await openPage(t, addressOf(long), {
+    beforeLoad: (p) => p.evaluateOnNewDocument(recordTimes),
+  });
+  expectSame(await shown(page), native(long));
+  const times = await timesOf(page);
+  await pictureOf(page);
+  const keys = await keystrokes(page, '12');
+  const typed = await page.$eval('#input', (box) => box.value);
+  expectSame(await shown(page), native(encoder.encode(typed)));
+  lines.push(
+    `a link of ${long.length} bytes: report at ${times.report} ms (after the load event); ` +
+      `keystrokes ${keys.map((k) => k.toFixed(1)).join(', ')} ms`,
+  );
+  writeFileSync(
+    join(process.env.PIECEWISE_SCREENSHOTS, `${browserName}-first-visit.txt`),
+    `${lines.join('\n')}\n`,
+  );
+});
+
+// The README's screenshot, made only when asked for (the screenshot
+// target of web/CMakeLists.txt): the first screen of a typical link.
+test(
+  'Screenshot: the first screen at 1280 px, for the README',
+  { skip: process.env.PIECEWISE_README_SCREENSHOT === undefined },
+  async (t) => {
+    const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')), {
+      viewport: { width: 1280, height: 800 },
+    });
+    await pictureOf(page);
+    await page.screenshot({ path: process.env.PIECEWISE_README_SCREENSHOT });
+  },
+);
+
 const hostile = '<img src=x onerror=alert(1)>';
 
 test('Hostile: a month of markup in a link is shown as typed and runs nothing', async (t) => {
@@ -983,13 +1115,23 @@ test('Hostile: the page runs no inline script, even one put into it', async (t) 
     document.addEventListener('securitypolicyviolation', (event) => {
       violations.push(event.effectiveDirective);
     });
+    // Done once the image has failed, after the handler it was given
+    // would have run, and the script has been refused.
+    const refused = new Promise((resolve) => {
+      document.addEventListener('securitypolicyviolation', (event) => {
+        if (event.effectiveDirective === 'script-src-elem') {
+          resolve();
+        }
+      });
+    });
     const box = document.createElement('div');
     box.innerHTML = '<img src="x" onerror="window.ran = true">';
+    const failed = new Promise((resolve) => box.firstChild.addEventListener('error', resolve));
     document.body.append(box);
     const script = document.createElement('script');
     script.textContent = 'window.ran = true;';
     document.body.append(script);
-    await new Promise((resolve) => setTimeout(resolve, 300));
+    await Promise.all([failed, refused]);
     return { ran: window.ran === true, violations };
   });
   assert.equal(blocked.ran, false);
@@ -1107,6 +1249,12 @@ const failures = [
     /^The page's script, page\.js, could not be loaded\. Serve its folder/,
   ],
   [
+    'MissingShim',
+    '/browser_wasi_shim/index.js',
+    notFound,
+    /^The page's script, browser_wasi_shim\/index\.js, could not be loaded\. Serve its folder/,
+  ],
+  [
     'MissingWorker',
     '/sampler.js',
     notFound,
@@ -1140,6 +1288,27 @@ for (const [name, path, answer, message] of failures) {
     }
   });
 }
+
+test('Failure: the sources served, not the built page, name the file missing', async (t) => {
+  // The page's sources, web/, hold neither the program nor the shim that
+  // the build puts beside them.
+  const sources = await servePage(join(import.meta.dirname, '..'));
+  t.after(() => sources.close());
+  const page = await openPage(t, '', {
+    origin: sources.origin,
+    wait: false,
+    allowed: new RegExp(
+      '^Failed to load resource: the server responded with a status of 404|' +
+        'was preloaded using link preload but not used|' +
+        `^(page error: )?Loading (module|failed for the module with source) .*“${sources.origin}/browser_wasi_shim/index\\.js”`,
+    ),
+  });
+  await page.waitForSelector('[role="alert"]:not([hidden])');
+  assert.match(
+    await page.$eval('[role="alert"]', (box) => box.textContent),
+    /^The page's script, browser_wasi_shim\/index\.js, could not be loaded\./,
+  );
+});
 
 test('Failure: a browser without WebAssembly is told so', async (t) => {
   const page = await openPage(t, '', {
@@ -1207,9 +1376,19 @@ test('Access: the outcome and the load are announced, the version links to the m
     outcome: 'polite',
     inside: true,
     failure: 'alert',
-    version: spawnSync(process.env.PIECEWISE_NATIVE, ['--version'])
-      .stdout.toString()
-      .split('\n')[0],
-    manual: '../piecewise.html',
+    version: native(new Uint8Array(), ['--version']).report.split('\n')[0],
+    manual: 'piecewise.html',
   });
+  // The manual is in the folder served, the program's own page.
+  const manual = await page.evaluate(async () => {
+    const response = await fetch(document.querySelector('footer a').href);
+    return {
+      status: response.status,
+      type: response.headers.get('Content-Type'),
+      text: await response.text(),
+    };
+  });
+  assert.equal(manual.status, 200);
+  assert.match(manual.type, /^text\/html/);
+  assert.match(manual.text, /<title>PIECEWISE\(1\)/);
 });

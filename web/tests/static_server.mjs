@@ -1,9 +1,11 @@
 // A static file server for the tests, as any static server would serve
-// the page: each file of the directory with its type, nothing else. A
+// the page (Python's http.server for one): each file of the directory with
+// its type and the time it was last modified, and no body for a request
+// that has the file as it is; nothing else. A
 // test may answer a path its own way: answers maps a path to a function
 // of the response that writes its answer.
 
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { extname, join, normalize } from 'node:path';
 
@@ -24,11 +26,22 @@ export function servePage(directory, answers = {}) {
       return;
     }
     try {
-      const body = await readFile(join(directory, path));
-      server.bytes += body.length;
-      response.writeHead(200, {
+      const file = join(directory, path);
+      // HTTP dates are to the second.
+      const modified = new Date(Math.floor((await stat(file)).mtimeMs / 1000) * 1000);
+      const since = Date.parse(request.headers['if-modified-since'] ?? '');
+      const headers = {
         'Content-Type': types[extname(path)] ?? 'application/octet-stream',
-      });
+        'Last-Modified': modified.toUTCString(),
+      };
+      if (since >= modified.getTime()) {
+        response.writeHead(304, headers);
+        response.end();
+        return;
+      }
+      const body = await readFile(file);
+      server.bytes += body.length;
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404);

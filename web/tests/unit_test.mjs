@@ -218,3 +218,23 @@ test('Program: the module as changed, and the modules it leaves alone', () => {
   const before = WebAssembly.Module.imports(new WebAssembly.Module(bytes)).map((i) => i.name);
   assert.deepEqual(names, [...before, 'memory']);
 });
+
+// boot.js asks for every module at once: its list must be page.js's
+// modules and the workers', each that they import, and no other.
+test('Boot: the modules asked for are those the page and its workers import', () => {
+  const modules = (file, found = new Set()) => {
+    if (!found.has(file)) {
+      found.add(file);
+      const text = readFileSync(join(page, file), 'utf8');
+      for (const [, imported] of text.matchAll(/^import [^']*'\.\/([^']+)';$/gm)) {
+        modules(imported, found);
+      }
+    }
+    return found;
+  };
+  const boot = readFileSync(join(page, 'boot.js'), 'utf8');
+  const listed = /const modules = \[([^\]]*)\]/.exec(boot)[1].match(/[\w/.]+\.js/g);
+  const imported = new Set([...modules('page.js'), ...modules('sampler.js')]);
+  assert.deepEqual(new Set(listed), imported);
+  assert.equal(listed.length, imported.size);
+});
