@@ -25,14 +25,17 @@ set(PIECEWISE_DEBIAN_REVISION 0piecewise1)
 set(PIECEWISE_RPM_RELEASE 1)
 
 # Sets VARIABLE to the file name of the artifact KIND of VERSION:
-# tarball, orig, debian-tarball, dsc, deb, changes, build-log, rpm, srpm,
-# debuginfo-rpm, or the ZIP or Linux tarball of a dist preset
+# tarball, rpm-recipe (the RPM recipe at the tarball's top, named as
+# rpmbuild -ta looks for it), orig, debian-tarball, dsc, deb, changes,
+# build-log, rpm, srpm, debuginfo-rpm, or the ZIP or Linux tarball of a dist preset
 # (preset:windows, preset:wasm, preset:static, preset:arm64).
 function(release_artifact variable kind version)
   set(debian ${version}-${PIECEWISE_DEBIAN_REVISION})
   set(rpm ${version}-${PIECEWISE_RPM_RELEASE})
   if(kind STREQUAL "tarball")
     set(name piecewise-${version}.tar.gz)
+  elseif(kind STREQUAL "rpm-recipe")
+    set(name piecewise.spec)
   elseif(kind STREQUAL "orig")
     set(name piecewise_${version}.orig.tar.gz)
   elseif(kind STREQUAL "debian-tarball")

@@ -119,10 +119,11 @@ if(EXISTS ${SOURCE}/.git)
 else()
   # What .gitignore leaves out of a clone is not walked at all: the build
   # tree may hold whole systems. The tarball's RPM recipe is written anew.
+  release_artifact(recipe_name rpm-recipe ${VERSION})
   execute_process(
     COMMAND
       find . ( -path ./build -o -path ./fuzzing -o -name node_modules -o -name __pycache__ )
-      -prune -o -type f ! -path ./piecewise.spec -print
+      -prune -o -type f ! -path ./${recipe_name} -print
     WORKING_DIRECTORY ${SOURCE} OUTPUT_VARIABLE files COMMAND_ERROR_IS_FATAL ANY)
   string(REGEX REPLACE "\n$" "" files "${files}")
   string(REPLACE "\n" ";" files "${files}")
@@ -131,13 +132,14 @@ endif()
 # The RPM recipe at the tarball's top, for rpmbuild -ta: the template
 # filled with the release's facts, each from its one place.
 read_control(${SOURCE}/packaging/debian/control)
-set(spec ${BUILD}/spec)
-file(REMOVE_RECURSE ${spec})
-file(MAKE_DIRECTORY ${spec})
+release_artifact(recipe_name rpm-recipe ${VERSION})
+set(recipe ${BUILD}/rpm-recipe)
+file(REMOVE_RECURSE ${recipe})
+file(MAKE_DIRECTORY ${recipe})
 run(${CMAKE_COMMAND} -D NEWS=${SOURCE}/NEWS.md -D VERSION=${VERSION} -D FORMAT=rpm
     -D RELEASE=${PIECEWISE_RPM_RELEASE} -D MAINTAINER=${PIECEWISE_MAINTAINER}
-    -D OUTPUT=${spec}/changelog -P ${SOURCE}/packaging/changelog.cmake)
-file(READ ${spec}/changelog CHANGELOG)
+    -D OUTPUT=${recipe}/changelog -P ${SOURCE}/packaging/changelog.cmake)
+file(READ ${recipe}/changelog CHANGELOG)
 set(RPM_RELEASE ${PIECEWISE_RPM_RELEASE})
 set(HOMEPAGE ${PIECEWISE_HOMEPAGE})
 set(DESCRIPTION "${PIECEWISE_DESCRIPTION}")
@@ -146,12 +148,12 @@ string(SUBSTRING "${PIECEWISE_SUMMARY}" 0 1 first)
 string(SUBSTRING "${PIECEWISE_SUMMARY}" 1 -1 rest)
 string(TOUPPER "${first}" first)
 set(SUMMARY "${first}${rest}")
-configure_file(${SOURCE}/packaging/piecewise.spec.in ${spec}/files/piecewise.spec @ONLY)
-file(CHMOD ${spec}/files/piecewise.spec PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+configure_file(${SOURCE}/packaging/rpm_recipe.in ${recipe}/files/${recipe_name} @ONLY)
+file(CHMOD ${recipe}/files/${recipe_name} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
 
 release_artifact(tarball_name tarball ${VERSION})
 set(TARBALL ${DIST}/${tarball_name})
-release_tarball(${TARBALL} ${SOURCE} ${files} WRITTEN ${spec}/files piecewise.spec)
+release_tarball(${TARBALL} ${SOURCE} ${files} WRITTEN ${recipe}/files ${recipe_name})
 
 # The RPMs, made by rpmbuild from that tarball.
 include(${CMAKE_CURRENT_LIST_DIR}/rpm.cmake)

@@ -5,10 +5,10 @@
 # clone, dated the release date, no build tree nor git in it; then
 # builds it and runs its suite, as a user would, in a folder of its own
 # outside the sources.
-# Usage: tarball_test.sh TARBALL VERSION SOURCE_DATE_EPOCH CMAKE CTEST
+# Usage: tarball_test.sh TARBALL RECIPE VERSION SOURCE_DATE_EPOCH CMAKE CTEST
 check="tarball_test"
 . "$(dirname "$0")/check.sh"
-tarball=$1 version=$2 epoch=$3 cmake=$4 ctest=$5
+tarball=$1 recipe_name=$2 version=$3 epoch=$4 cmake=$5 ctest=$6
 export TZ=UTC
 
 [ -f "$tarball" ] || fail "no $tarball"
@@ -21,10 +21,10 @@ for file in CMakeLists.txt CMakePresets.json LICENSE NEWS.md README.md src/main.
   printf '%s\n' "$names" | grep -qx "$top/$file" || fail "no $file"
 done
 # The RPM recipe that the release wrote, every fact of it filled in.
-printf '%s\n' "$names" | grep -qx "$top/piecewise.spec" || fail "no piecewise.spec"
-recipe=$(tar -xzOf "$tarball" "$top/piecewise.spec")
-printf '%s\n' "$recipe" | grep -qx "Version: *$version" || fail "piecewise.spec is not of $version"
-printf '%s\n' "$recipe" | grep -n '@[A-Z_]*@' && fail "piecewise.spec has a fact left out"
+printf '%s\n' "$names" | grep -qx "$top/$recipe_name" || fail "no $recipe_name"
+recipe=$(tar -xzOf "$tarball" "$top/$recipe_name")
+printf '%s\n' "$recipe" | grep -qx "Version: *$version" || fail "$recipe_name is not of $version"
+printf '%s\n' "$recipe" | grep -n '@[A-Z_]*@' && fail "$recipe_name has a fact left out"
 modes=$(printf '%s\n' "$listing" | awk '{ print $1 }' | sort -u)
 [ "$modes" = "$(printf -- '-rw-r--r--\n-rwxr-xr-x')" ] || fail "modes: $modes"
 stamp=$(date -d "@$epoch" '+%F %H:%M')
