@@ -32,7 +32,7 @@ run(${CMAKE_COMMAND} -D NEWS=${tree}/NEWS.md -D VERSION=${VERSION} -D FORMAT=deb
 # The modes as the tarball has them, whatever the packer's umask.
 run(chmod -R u+rw,go=rX ${tree}/debian)
 execute_process(
-  COMMAND sh -c "umask 022 && exec dpkg-source -b piecewise-${VERSION}"
+  COMMAND ${system_umask} dpkg-source -b piecewise-${VERSION}
   WORKING_DIRECTORY ${work} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 set(source_package ${work}/${dsc})
 
@@ -49,8 +49,7 @@ function(chroot tarball variant)
   file(MAKE_DIRECTORY ${directory})
   # Written whole or not at all; the extension says the compression.
   set(partial ${directory}/partial.${name})
-  run(sh -c "umask 022 && exec \"$@\"" sh mmdebstrap --quiet --variant=${variant} ${RELEASE}
-      ${partial} ${MIRROR})
+  run(${system_umask} mmdebstrap --quiet --variant=${variant} ${RELEASE} ${partial} ${MIRROR})
   file(RENAME ${partial} ${tarball})
 endfunction()
 
@@ -63,7 +62,7 @@ chroot(${BASE_CHROOT} minbase)
 function(sbuild directory)
   file(MAKE_DIRECTORY ${directory})
   execute_process(
-    COMMAND sh -c "umask 022 && exec \"$@\"" sh sbuild --chroot-mode=unshare --chroot=${BUILD_CHROOT} --dist=unstable
+    COMMAND ${system_umask} sbuild --chroot-mode=unshare --chroot=${BUILD_CHROOT} --dist=unstable
             --no-run-lintian --no-run-piuparts --no-run-autopkgtest --build-dir=${directory}
             ${source_package}
     WORKING_DIRECTORY ${directory} OUTPUT_FILE ${directory}/sbuild.out

@@ -15,6 +15,10 @@ function(run)
   execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${SOURCE} COMMAND_ERROR_IS_FATAL ANY)
 endfunction()
 
+# The command after it runs under a system's umask, 022, whatever the
+# packer's: what a tool writes or unpacks then has a system's modes.
+set(system_umask sh -c "umask 022 && exec \"$@\"" sh)
+
 # The last release's artifacts go, and nothing else of the folder.
 file(GLOB last ${DIST}/piecewise* ${DIST}/SHA256SUMS)
 if(last)
@@ -59,7 +63,7 @@ endif()
 # files it packs.
 function(package tree)
   file(REMOVE_RECURSE ${tree}/packages)
-  run(sh -c "umask 022 && exec fakeroot \"$@\"" sh ${CMAKE_CPACK_COMMAND} ${ARGN} --config
+  run(${system_umask} fakeroot ${CMAKE_CPACK_COMMAND} ${ARGN} --config
       ${tree}/CPackConfig.cmake -B ${tree}/packages)
   file(GLOB made ${tree}/packages/*.*)
   foreach(zip ${made})
@@ -89,7 +93,7 @@ function(sort_zip zip)
   file(REMOVE ${zip})
   # Without --mtime, SOURCE_DATE_EPOCH sets every time a ZIP keeps: the
   # modification, access and change times.
-  run(sh -c "umask 022 && exec fakeroot \"$@\"" sh ${CMAKE_COMMAND} -E env TZ=UTC
+  run(${system_umask} fakeroot ${CMAKE_COMMAND} -E env TZ=UTC
       SOURCE_DATE_EPOCH=${EPOCH} ${CMAKE_COMMAND} -E chdir ${members} ${CMAKE_COMMAND} -E tar cf
       ${zip} --format=zip --files-from=${members}.list)
 endfunction()
