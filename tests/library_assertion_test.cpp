@@ -1,0 +1,28 @@
+// A failed check of the C++ library, where the build turns the checks on
+// (_GLIBCXX_ASSERTIONS, as Fedora's and Arch's flags do), stops the program
+// through the program's own handler: one line on standard error that
+// names the check and where the library makes it, nothing on standard
+// output, and abort.
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "run_program.hpp"
+
+namespace {
+
+using testing_support::run_program;
+
+TEST(LibraryAssertion, StopsTheProgramWithAMessage) {
+  const auto result = run_program(LIBRARY_ASSERTION_PROBE_PATH, "");
+  EXPECT_EQ(result.signal, SIGABRT);
+  EXPECT_EQ(result.standard_output, "");
+  const std::string &error = result.standard_error;
+  EXPECT_TRUE(error.starts_with("piecewise: ")) << error;
+  EXPECT_NE(error.find("/array:"), std::string::npos) << error;
+  EXPECT_TRUE(error.ends_with(": assertion '__n < this->size()' failed\n")) << error;
+  EXPECT_EQ(error.find('\n'), error.size() - 1) << error;
+}
+
+}  // namespace
