@@ -16,6 +16,9 @@ if(DEFINED ENV{PIECEWISE_DIST_PRESETS})
 endif()
 set(PIECEWISE_DIST_PRESETS ${presets}
     CACHE STRING "The configure presets whose packages the release has too")
+# The OpenPGP key that signs SHA256SUMS and the source tarball, by its
+# fingerprint (gpg's --local-user); none, and the release is unsigned.
+set(PIECEWISE_SIGNING_KEY "" CACHE STRING "The OpenPGP key that signs the release, if any")
 # Off where the time is faked: libfaketime's own descriptor takes the
 # place of a closed standard stream, which the suite's rows close.
 option(PIECEWISE_DIST_RPM_CHECK "Run the suite in the RPM's %check" ON)

@@ -17,10 +17,22 @@ function(release_date variable news version)
   set(${variable} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
 
-# The Debian revision of the release's source package and .deb: 0 sorts
-# before an archive upload's first revision, 1, which so replaces it; the
-# project's name marks it as built outside the archive.
-set(PIECEWISE_DEBIAN_REVISION 0piecewise1)
+# Sets VARIABLE to the Debian revision of the release's source package and
+# .deb built for the Debian release RELEASE: 0 sorts before an archive
+# upload's first revision, 1, which so replaces it; the project's name
+# marks it as built outside the archive; ~deb12 and ~deb13, as backports
+# name theirs, give each release's build a version of its own, the older
+# release's sorting first.
+function(debian_revision variable release)
+  if(release STREQUAL "bookworm")
+    set(number 12)
+  elseif(release STREQUAL "trixie")
+    set(number 13)
+  else()
+    message(FATAL_ERROR "no Debian revision is known for the release ${release}")
+  endif()
+  set(${variable} 0piecewise1~deb${number} PARENT_SCOPE)
+endfunction()
 # The RPM recipe's Release, before the distribution's %{?dist}.
 set(PIECEWISE_RPM_RELEASE 1)
 
@@ -28,9 +40,13 @@ set(PIECEWISE_RPM_RELEASE 1)
 # tarball, rpm-recipe (the RPM recipe at the tarball's top, named as
 # rpmbuild -ta looks for it), orig, debian-tarball, dsc, deb, changes,
 # build-log, rpm, srpm, debuginfo-rpm, or the ZIP or Linux tarball of a dist preset
-# (preset:windows, preset:wasm, preset:static, preset:arm64).
+# (preset:windows, preset:wasm, preset:static, preset:arm64). The Debian
+# artifacts are those of the Debian release PIECEWISE_DEBIAN_RELEASE.
 function(release_artifact variable kind version)
-  set(debian ${version}-${PIECEWISE_DEBIAN_REVISION})
+  if(kind MATCHES "^(debian-tarball|dsc|deb|changes|build-log)$")
+    debian_revision(revision "${PIECEWISE_DEBIAN_RELEASE}")
+    set(debian ${version}-${revision})
+  endif()
   set(rpm ${version}-${PIECEWISE_RPM_RELEASE})
   if(kind STREQUAL "tarball")
     set(name piecewise-${version}.tar.gz)
@@ -90,8 +106,10 @@ endfunction()
 
 # Reads the facts that every package takes from the Debian source
 # package's control file, CONTROL, their one place: PIECEWISE_MAINTAINER
-# (name <address>), PIECEWISE_HOMEPAGE, PIECEWISE_SUMMARY (the synopsis)
-# and PIECEWISE_DESCRIPTION (the extended description, its lines unindented).
+# (name <address>), PIECEWISE_HOMEPAGE, PIECEWISE_VCS_GIT and
+# PIECEWISE_VCS_BROWSER (the repository, to clone and to browse),
+# PIECEWISE_SUMMARY (the synopsis) and PIECEWISE_DESCRIPTION (the extended
+# description, its lines unindented).
 function(read_control control)
   file(STRINGS ${control} lines)
   set(description "")
@@ -101,6 +119,10 @@ function(read_control control)
       set(PIECEWISE_MAINTAINER "${CMAKE_MATCH_1}" PARENT_SCOPE)
     elseif(line MATCHES "^Homepage: (.*)$")
       set(PIECEWISE_HOMEPAGE "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    elseif(line MATCHES "^Vcs-Git: (.*)$")
+      set(PIECEWISE_VCS_GIT "${CMAKE_MATCH_1}" PARENT_SCOPE)
+    elseif(line MATCHES "^Vcs-Browser: (.*)$")
+      set(PIECEWISE_VCS_BROWSER "${CMAKE_MATCH_1}" PARENT_SCOPE)
     elseif(line MATCHES "^Description: (.*)$")
       set(PIECEWISE_SUMMARY "${CMAKE_MATCH_1}" PARENT_SCOPE)
       set(in_description ON)

@@ -12,10 +12,11 @@ file(MAKE_DIRECTORY ${work})
 foreach(kind orig debian-tarball dsc deb)
   release_artifact(${kind} ${kind} ${VERSION})
 endforeach()
+debian_revision(revision ${RELEASE})
 
 # The upstream tarball as it is, and its packaging/debian/ as debian/, with
-# the contact and the homepage of its control file filled in, and a
-# changelog of every version: made of the tarball alone.
+# the contact, the homepage and the repository of its control file filled
+# in, and a changelog of every version: made of the tarball alone.
 file(COPY_FILE ${TARBALL} ${work}/${orig})
 run(tar -C ${work} -xzf ${work}/${orig})
 file(COPY ${tree}/packaging/debian/ DESTINATION ${tree}/debian)
@@ -23,11 +24,13 @@ read_control(${tree}/debian/control)
 set(MAINTAINER ${PIECEWISE_MAINTAINER})
 string(REGEX REPLACE "^.*<(.*)>$" "\\1" MAINTAINER_ADDRESS "${MAINTAINER}")
 set(HOMEPAGE ${PIECEWISE_HOMEPAGE})
+set(VCS_GIT ${PIECEWISE_VCS_GIT})
+set(VCS_BROWSER ${PIECEWISE_VCS_BROWSER})
 foreach(file copyright upstream/metadata)
   configure_file(${tree}/packaging/debian/${file} ${tree}/debian/${file} @ONLY)
 endforeach()
 run(${CMAKE_COMMAND} -D NEWS=${tree}/NEWS.md -D VERSION=${VERSION} -D FORMAT=debian
-    -D REVISION=${PIECEWISE_DEBIAN_REVISION} -D MAINTAINER=${MAINTAINER}
+    -D REVISION=${revision} -D MAINTAINER=${MAINTAINER}
     -D OUTPUT=${tree}/debian/changelog -P ${tree}/packaging/changelog.cmake)
 # The modes as the tarball has them, whatever the packer's umask.
 run(chmod -R u+rw,go=rX ${tree}/debian)

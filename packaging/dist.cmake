@@ -2,14 +2,18 @@
 # tarball of each preset in PRESETS (built in a tree of its own under
 # BUILD, without its tests), the source tarball, the RPM and the source RPM
 # that rpmbuild makes from it, the Debian source package and its .deb (see
-# debian.cmake), and SHA256SUMS over them all.
+# debian.cmake), SHA256SUMS over them all, and where SIGNING_KEY names a
+# key the signatures of SHA256SUMS and the tarball (sign.cmake).
 # Usage: cmake -D SOURCE=... -D BUILD=... -D DIST=... -D VERSION=...
 #              -D EPOCH=... -D PRESETS=windows;... -D DEBIAN_PACKAGE=ON|OFF
 #              -D RELEASE=... -D MIRROR=...
-#              -D BUILD_CHROOT=... -D BASE_CHROOT=... -P dist.cmake
+#              -D BUILD_CHROOT=... -D BASE_CHROOT=... [-D SIGNING_KEY=...]
+#              -P dist.cmake
 
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/release.cmake)
+# The Debian release whose artifacts release_artifact() names.
+set(PIECEWISE_DEBIAN_RELEASE ${RELEASE})
 
 function(run)
   execute_process(COMMAND ${ARGN} WORKING_DIRECTORY ${SOURCE} COMMAND_ERROR_IS_FATAL ANY)
@@ -20,7 +24,7 @@ endfunction()
 set(system_umask sh -c "umask 022 && exec \"$@\"" sh)
 
 # The last release's artifacts go, and nothing else of the folder.
-file(GLOB last ${DIST}/piecewise* ${DIST}/SHA256SUMS)
+file(GLOB last ${DIST}/piecewise* ${DIST}/SHA256SUMS ${DIST}/SHA256SUMS.asc)
 if(last)
   file(REMOVE ${last})
 endif()
@@ -176,3 +180,7 @@ foreach(artifact ${artifacts})
 endforeach()
 file(WRITE ${DIST}/SHA256SUMS "${sums}")
 message(STATUS "The release's artifacts, in ${DIST}:\n${sums}")
+
+# Signed with the key the releaser names, if any.
+set(KEY ${SIGNING_KEY})
+include(${CMAKE_CURRENT_LIST_DIR}/sign.cmake)

@@ -1,6 +1,6 @@
 #!/bin/sh
-# Checks that the release folder holds the artifacts named and SHA256SUMS
-# alone, that SHA256SUMS lists each of them with its sum, as sha256sum -c
+# Checks that the release folder holds the artifacts named, SHA256SUMS and
+# their signatures alone, that SHA256SUMS lists each of them with its sum, as sha256sum -c
 # reads it, and that each ZIP and tarball unpacks into one top folder named
 # after it.
 # Usage: artifacts_test.sh DIST ARTIFACT...
@@ -11,7 +11,7 @@ shift
 
 expected=$(for artifact in "$@"; do basename "$artifact"; done | sort)
 # shellcheck disable=SC2010 # the release's own names, one a line, none odd
-found=$(ls "$dist" | grep -vx SHA256SUMS) || true
+found=$(ls "$dist" | grep -v -e '^SHA256SUMS$' -e '\.asc$') || true
 [ "$found" = "$expected" ] || fail "$dist holds $found"
 listed=$(awk '{ print $2 }' "$dist/SHA256SUMS")
 [ "$listed" = "$expected" ] || fail "SHA256SUMS lists $listed"

@@ -89,6 +89,7 @@ grep -q '^Source: https://' "$doc/copyright" || fail "the copyright has no Sourc
 grep -q '^Upstream-Contact: .*<.*@.*>$' "$doc/copyright" || fail "the copyright has no Upstream-Contact"
 
 hardened "$binary"
+control_flow "$binary"
 
 orig=$(dirname "$deb")/piecewise_$version.orig.tar.gz
 cmp "$orig" "$tarball" || fail "$orig is not $tarball"

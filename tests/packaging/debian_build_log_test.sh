@@ -1,7 +1,9 @@
 #!/bin/sh
 # Checks sbuild's log of the release's .deb: dh_auto_test ran the suite and
-# saw it pass, and blhc finds every compiler and linker call hardened with
-# dpkg-buildflags' flags.
+# saw it pass, blhc finds every compiler and linker call hardened with
+# dpkg-buildflags' flags, and every compile line of the program has stack
+# clash and control-flow protection, which debian/rules adds where
+# dpkg-buildflags lacks them.
 # Usage: debian_build_log_test.sh BUILD_LOG
 check="debian_build_log_test"
 . "$(dirname "$0")/check.sh"
@@ -15,3 +17,4 @@ sed -n '/dh_auto_test/,/dh_prep/p' "$log" |
 # --debian: CMake adds -fPIE itself, which plain blhc takes for a missing
 # PIE flag; Debian's own build logs are read with it.
 blhc --debian --all "$log" || fail "blhc reports flags missing"
+compiled_with "$log" -fstack-clash-protection -fcf-protection

@@ -5,10 +5,15 @@
 # processor, that needs no file outside itself (no loader, no library, no
 # locale data): it runs in a root that holds nothing but it, where an
 # emulator that is itself static runs a foreign one.
+# Its compile lines (COMPILE_COMMANDS, its build's) have the stack
+# protector, the fortified functions, stack clash protection and, on
+# x86-64, control-flow protection; the program is marked for it where the
+# C library's start files are.
 # Usage: linux_tarball_test.sh TARBALL WORK_DIRECTORY VERSION SOURCE_DIRECTORY
+#        COMPILE_COMMANDS
 check="linux_tarball_test"
 . "$(dirname "$0")/check.sh"
-tarball=$1 work=$2 version=$3 source=$4
+tarball=$1 work=$2 version=$3 source=$4 compile_commands=$5
 
 [ -f "$tarball" ] || fail "no $tarball"
 top=$(basename "$tarball" .tar.gz)
@@ -48,6 +53,15 @@ has ' \.symtab ' && fail "piecewise is not stripped"
 has 'Flags: NOW PIE$' || fail "piecewise is not a PIE bound at start"
 has '^ *GNU_RELRO ' || fail "piecewise has no read-only relocations"
 has '^ *GNU_STACK .* RW  ' || fail "piecewise's stack is executable"
+hardening="-fstack-protector-strong -D_FORTIFY_SOURCE=2 -fstack-clash-protection"
+if [ "$processor" = x86_64 ]; then
+  # shellcheck disable=SC2086 # the flags, one word each
+  compiled_with "$compile_commands" $hardening -fcf-protection
+  control_flow "$program"
+else
+  # shellcheck disable=SC2086 # the flags, one word each
+  compiled_with "$compile_commands" $hardening
+fi
 
 # The root: the program and, for a foreign one, the emulator, static too
 # (Debian's qemu-user-static, or qemu-user where its programs are static).

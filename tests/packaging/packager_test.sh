@@ -27,3 +27,4 @@ dpkg-deb -x "$deb" "$work/root"
 # By dpkg-buildflags alone, as the package builds with the project's own
 # hardening off.
 hardened "$work/root/usr/bin/piecewise"
+compiled_with "$log" -fstack-clash-protection -fcf-protection

@@ -5,12 +5,14 @@
 # debuginfo package beside it; the source RPM holding the release's tarball
 # and the recipe the release wrote; and no error from rpmlint on either but
 # the missing signature, and no warning but those named below.
+# The program's compile lines in rpmbuild's log, BUILD_LOG, carry stack
+# clash and control-flow protection.
 # Usage: rpm_test.sh RPM SOURCE_RPM DEBUGINFO_RPM TARBALL WORK_DIRECTORY
-#        VERSION-RELEASE SOURCE_DATE_EPOCH HOMEPAGE RPMLINT_CONFIG
+#        VERSION-RELEASE SOURCE_DATE_EPOCH HOMEPAGE RPMLINT_CONFIG BUILD_LOG
 check="rpm_test"
 . "$(dirname "$0")/check.sh"
 rpm=$1 srpm=$2 debuginfo=$3 tarball=$4 work=$5 version_release=$6 epoch=$7 homepage=$8
-rpmlint_config=$9
+rpmlint_config=$9 build_log=${10}
 version=${version_release%-*} release=${version_release##*-}
 export TZ=UTC
 
@@ -68,6 +70,8 @@ printf '%s\n' "$files" | awk -v epoch="$epoch" '$2 != "root:root" || $3 != epoch
 rpm2archive - <"$rpm" | tar -C "$work/rpm" -xzf - || fail "cannot unpack $rpm"
 program=$work/rpm/usr/bin/piecewise
 hardened "$program"
+compiled_with "$build_log" -fstack-clash-protection -fcf-protection
+control_flow "$program"
 readelf -SW "$program" | grep -q ' \.symtab ' && fail "piecewise is not stripped"
 printf 'March\n7\n6.5\n' | "$program" | grep -qx 'y(m, b) = 2921.096375' ||
   fail "the RPM's program does not give the typical report"

@@ -2,11 +2,13 @@
 # Checks the release's Windows ZIP: one top folder named after it, holding
 # the program, the README, NEWS.md and the LICENSE of the sources, and the
 # manual page as HTML; a program for 64-bit Windows, marked for address
-# space randomization and no-execute data, that needs no DLL of MinGW-w64's.
-# Usage: zip_test.sh ZIP WORK_DIRECTORY VERSION SOURCE_DIRECTORY
+# space randomization and no-execute data, that needs no DLL of MinGW-w64's,
+# compiled with the stack protector and the fortified functions (the
+# compile lines of its build, COMPILE_COMMANDS, as a PE shows neither).
+# Usage: zip_test.sh ZIP WORK_DIRECTORY VERSION SOURCE_DIRECTORY COMPILE_COMMANDS
 check="zip_test"
 . "$(dirname "$0")/check.sh"
-zip=$1 work=$2 version=$3 source=$4
+zip=$1 work=$2 version=$3 source=$4 compile_commands=$5
 
 [ -f "$zip" ] || fail "no $zip"
 rm -rf "$work"
@@ -41,4 +43,4 @@ printf '%s\n' "$dlls"
 # MinGW-w64's runtime DLLs, which the static link puts in the program.
 printf '%s\n' "$dlls" | grep -Ei '^lib(stdc\+\+|gcc|winpthread|ssp)' &&
   fail "piecewise.exe needs MinGW-w64's DLLs"
-exit 0
+compiled_with "$compile_commands" -fstack-protector-strong -D_FORTIFY_SOURCE=2
