@@ -19,10 +19,14 @@ TEST(LibraryAssertion, StopsTheProgramWithAMessage) {
   EXPECT_EQ(result.signal, SIGABRT);
   EXPECT_EQ(result.standard_output, "");
   const std::string &error = result.standard_error;
-  EXPECT_TRUE(error.starts_with("piecewise: ")) << error;
-  EXPECT_NE(error.find("/array:"), std::string::npos) << error;
-  EXPECT_TRUE(error.ends_with(": assertion '__n < this->size()' failed\n")) << error;
-  EXPECT_EQ(error.find('\n'), error.size() - 1) << error;
+  const std::string line = error.substr(0, error.find('\n') + 1);
+  EXPECT_TRUE(line.starts_with("piecewise: ")) << error;
+  EXPECT_NE(line.find("/array:"), std::string::npos) << error;
+  EXPECT_TRUE(line.ends_with(": assertion '__n < this->size()' failed\n")) << error;
+#ifndef PIECEWISE_EMULATOR
+  // qemu-user writes a line of its own on the signal.
+  EXPECT_EQ(error, line);
+#endif
 }
 
 }  // namespace
