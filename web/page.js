@@ -5,6 +5,7 @@
 import { addressOf, inputOf, longestAddress } from './address.js';
 import {
   draw,
+  fileTitle,
   numberOf,
   outcomeOf,
   range,
@@ -30,6 +31,9 @@ const errors = byId('errors');
 const errorsBox = byId('errors-box');
 const outcome = byId('outcome');
 const answer = byId('answer');
+const exact = byId('exact');
+const exactY = byId('exact-y');
+const announcement = byId('announcement');
 const waitingStatus = byId('waiting-status');
 const svg = byId('picture');
 const figure = byId('picture-figure');
@@ -38,6 +42,7 @@ const reader = byId('reader');
 const sampleAt = byId('sample-at');
 const reading = byId('reading');
 const downloads = byId('downloads');
+const below = byId('below');
 const saveSvg = byId('save-svg');
 const saveCsv = byId('save-csv');
 
@@ -111,7 +116,7 @@ let drawn = null;
 
 // values are reportValues', with b and y null while the program waits for
 // b; null, with why there is no picture, when it reported no day.
-function pictureOf(values, none = 'No picture: the program reported no day.') {
+function pictureOf(values, none = 'No picture, as the program failed: see its standard error.') {
   wanted = values;
   if (values === null) {
     svg.replaceChildren();
@@ -125,6 +130,9 @@ function pictureOf(values, none = 'No picture: the program reported no day.') {
     reader.hidden = true;
     downloads.hidden = true;
     reading.textContent = '';
+    reading.hidden = true;
+    below.classList.remove('laid');
+    below.style.top = '';
     caption.textContent = none;
     figure.dataset.ready = 'true';
     return;
@@ -151,97 +159,142 @@ async function makePicture() {
   drawing = false;
 }
 
-// The typed b's run, when the picture has it: the slider starts there.
-function typedIndex(values, count) {
-  const at = (numberOf(values.b ?? 'nan') - range.low) / range.step;
-  return at >= 0 && at <= count - 1 ? Math.round(at) : null;
+// Where the typed b is, as the report wrote it.
+function whereText(values, marked, pointShown) {
+  if (values.b === null) {
+    return 'The program waits for b: its point is marked once it is typed.';
+  }
+  if (!marked) {
+    return `The typed b = ${values.b} is outside ${range.low} ≤ b ≤ ${range.high}: the picture does not show it.`;
+  }
+  if (!pointShown) {
+    return `At the typed b = ${values.b}, y = ${values.y} is a NaN: b is marked, y is not drawn.`;
+  }
+  return `The typed b = ${values.b}, where y = ${values.y}, is marked, and its case's panel comes first.`;
 }
+
+// The picture's layout is the stacked page's where the page is one column.
+const wide = matchMedia('(min-width: 60rem)');
 
 function render() {
   if (drawn === null) {
     return;
   }
-  const { values, samples, milliseconds } = drawn;
+  const { values, samples } = drawn;
   svg.removeAttribute('hidden');
   const width = Math.max(280, Math.floor(figure.clientWidth));
   const point = values.b === null ? { b: null, y: null } : values;
-  const { places, pointShown, marked, reader: panel } = draw(svg, width, values.m, samples, point);
-  drawn.places = places;
-  let where;
-  if (values.b === null) {
-    where = 'The program waits for b: its point is marked once it is typed.';
-  } else if (!marked) {
-    where = `The typed b = ${values.b} is outside ${range.low} ≤ b ≤ ${range.high}: the picture does not show it.`;
-  } else if (!pointShown) {
-    where = `At the typed b = ${values.b}, y = ${values.y} is a NaN: b is marked, y is not drawn.`;
-  } else {
-    where = `The typed b = ${values.b}, where y = ${values.y}, is marked, and its case's panel comes first.`;
-  }
+  const b = numberOf(values.b ?? 'nan');
+  const marked = b >= range.low && b <= range.high;
+  // The slider and the caption are laid over bands the picture leaves
+  // for them, as tall as they are at this width.
+  reader.hidden = false;
+  below.classList.add('laid');
   caption.textContent =
-    `${samples.length} runs of the program for m = ${values.m}, b from ${range.low} to ${range.high}, ` +
-    `in ${Math.round(milliseconds)} ms. The strip shows where each case holds and its range of y, ` +
-    'where y is 0, and where y is a NaN; each case that holds has its own panel, at its own scale. ' +
-    where;
+    `Each point is a run of the program for m = ${values.m}, with b from ${range.low} to ` +
+    `${range.high} in steps of ${range.step}. The strip shows where each case holds and its ` +
+    'range of y, where y is 0 and where y is a NaN; each case that holds has a panel of its ' +
+    `own, at its own scale. ${whereText(values, marked, marked && Number.isFinite(numberOf(values.y ?? 'nan')))}`;
+  downloads.hidden = false;
+  const room = { slider: reader.offsetHeight, caption: below.offsetHeight, narrow: !wide.matches };
+  const pictured = draw(svg, width, values.m, samples, point, room);
+  drawn.places = pictured.places;
   svg.setAttribute(
     'aria-label',
     `y(m, b) against b for m = ${values.m}` +
-      (pointShown ? `: y = ${shortNumber(numberOf(values.y))} at the typed b` : ''),
+      (pictured.pointShown ? `: y = ${shortNumber(numberOf(values.y))} at the typed b` : ''),
   );
-  figure.dataset.milliseconds = milliseconds.toFixed(1);
-  // The slider: under the panel of the typed b, at its scale, or under the
-  // strip when the typed b is in no case's panel or not in the picture.
-  // The thumb's middle, 8 px in from each end of the track, at the plot's
-  // ends.
+  figure.dataset.milliseconds = drawn.milliseconds.toFixed(1);
+  below.style.top = `${pictured.caption}px`;
+  layReader(pictured, values);
+  saveSvg.download = `piecewise-m${values.m}.svg`;
+  saveSvg.href = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(
+    svgFileOf(svg, width, values.m, samples, point, fileTitle(values, width)),
+  )}`;
+  saveCsv.download = `piecewise-m${values.m}.csv`;
+  saveCsv.href = `data:text/csv;charset=utf-8,${encodeURIComponent(tableOf(samples))}`;
+  figure.dataset.ready = 'true';
+}
+
+// The stops of the slider: the runs of the panel it reads, and the typed
+// point among them, where it is drawn and no run has its b.
+function stopsOf(pictured, values) {
+  const { first, last } = pictured.reader;
+  const stops = [];
+  for (let i = first; i <= last; ++i) {
+    const { b, y } = drawn.samples[i];
+    stops.push({ b, y, place: pictured.places[i], typed: b === values.b });
+  }
+  if (pictured.pointAt !== null && !stops.some((stop) => stop.typed)) {
+    const at = stops.findIndex((stop) => numberOf(stop.b) > numberOf(values.b));
+    const typed = { b: values.b, y: values.y, place: pictured.pointAt, typed: true };
+    stops.splice(at < 0 ? stops.length : at, 0, typed);
+  }
+  return stops;
+}
+
+// The slider: under the panel it reads, at its scale, starting at the
+// typed b where that panel has it. The thumb's middle, 8 px in from each
+// end of the track, at the plot's ends.
+function layReader(pictured, values) {
+  const panel = pictured.reader;
   const thumb = 16;
-  reader.hidden = false;
   reader.style.left = `${panel.left - thumb / 2}px`;
   reader.style.width = `${panel.right - panel.left + thumb}px`;
   reader.style.top = `${panel.top}px`;
+  drawn.pointAt = pictured.pointAt;
+  drawn.stops = stopsOf(pictured, values);
   sampleAt.disabled = false;
-  sampleAt.min = String(panel.first);
-  sampleAt.max = String(panel.last);
-  const typed = typedIndex(values, samples.length);
-  drawn.read ??= typed !== null && typed >= panel.first && typed <= panel.last ? typed : null;
+  sampleAt.min = '0';
+  sampleAt.max = String(drawn.stops.length - 1);
+  const typed = drawn.stops.findIndex((stop) => stop.typed);
+  if (drawn.read === null || drawn.read >= drawn.stops.length) {
+    drawn.read = typed < 0 ? null : typed;
+  }
   if (drawn.read === null) {
     // In the middle, so that any key moves it.
-    sampleAt.value = String(Math.round((panel.first + panel.last) / 2));
+    sampleAt.value = String(Math.round((drawn.stops.length - 1) / 2));
     const said =
       values.b === null ? 'No b is typed yet' : `The typed b ${briefly(values.b)} is not drawn`;
+    svg.querySelector('.cursor')?.remove();
+    reading.hidden = true;
     reading.textContent = `${said}: move the slider to read a run.`;
     sampleAt.setAttribute('aria-valuetext', said);
   } else {
     sampleAt.value = String(drawn.read);
-    readSample(drawn.read);
+    readStop(drawn.stops[drawn.read]);
   }
-  saveSvg.download = `piecewise-m${values.m}.svg`;
-  saveSvg.href = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(
-    svgFileOf(svg, getComputedStyle(document.documentElement).backgroundColor),
-  )}`;
-  saveCsv.download = `piecewise-m${values.m}.csv`;
-  saveCsv.href = `data:text/csv;charset=utf-8,${encodeURIComponent(tableOf(samples))}`;
-  downloads.hidden = false;
-  figure.dataset.ready = 'true';
 }
 
-// The reading of one run's sample: the slider, a key or the pointer.
-function readSample(index) {
-  const sampled = drawn.samples[index];
-  const place = drawn.places[index];
-  drawn.read = index;
-  reading.textContent = `b ${briefly(sampled.b)}, y ${briefly(sampled.y)}`;
+// The reading of one stop: the slider, a key or the pointer. Its marker
+// rings the run, and its text is beside it; at the typed point, that
+// point's own text says it.
+function readStop(stop) {
+  const typed = stop.typed ? ', the typed b' : '';
+  reading.textContent = `b ${briefly(stop.b)}, y ${briefly(stop.y)}${typed}`;
   sampleAt.setAttribute(
     'aria-valuetext',
-    `b = ${shortNumber(numberOf(sampled.b))}, y = ${valueText(sampled.y)}`,
+    `b = ${shortNumber(numberOf(stop.b))}, y = ${valueText(stop.y)}${typed}`,
   );
   let cursor = svg.querySelector('.cursor');
   if (cursor === null) {
     cursor = document.createElementNS('http://www.w3.org/2000/svg', 'circle');
     cursor.setAttribute('class', 'cursor');
-    cursor.setAttribute('r', '4');
+    cursor.setAttribute('r', '8');
     svg.append(cursor);
   }
-  cursor.setAttribute('cx', String(place.x));
-  cursor.setAttribute('cy', String(place.y));
+  cursor.setAttribute('cx', String(stop.place.x));
+  cursor.setAttribute('cy', String(stop.place.y));
+  reading.hidden = stop.typed && drawn.pointAt !== null;
+  if (reading.hidden) {
+    return;
+  }
+  // Beside the run, on the side with more room, level with it.
+  const { x, y } = stop.place;
+  const width = reading.offsetWidth;
+  const left = x > svg.clientWidth / 2 ? x - 14 - width : x + 14;
+  reading.style.left = `${Math.min(Math.max(left, 0), svg.clientWidth - width)}px`;
+  reading.style.top = `${y - reading.offsetHeight / 2}px`;
 }
 
 // A value as the program wrote it, with its = sign, or in four digits
@@ -256,35 +309,85 @@ function valueText(written) {
   return Number.isFinite(value) && Math.abs(value) < 1e6 ? value.toFixed(2) : shortNumber(value);
 }
 
-sampleAt.addEventListener('input', () => readSample(Number(sampleAt.value)));
+sampleAt.addEventListener('input', () => {
+  drawn.read = Number(sampleAt.value);
+  readStop(drawn.stops[drawn.read]);
+});
+// The pointer reads any run, and moves the slider where it reads one of
+// the slider's.
 svg.addEventListener('pointermove', (event) => {
-  if (drawn?.places === undefined) {
+  if (drawn?.stops === undefined) {
     return;
   }
   const box = svg.getBoundingClientRect();
-  const x = event.clientX - box.left;
-  const y = event.clientY - box.top;
-  let nearest = 0;
-  let distance = Infinity;
-  for (const [i, place] of drawn.places.entries()) {
-    const d = (place.x - x) ** 2 + ((place.y - y) / 4) ** 2;
-    if (d < distance) {
-      nearest = i;
-      distance = d;
-    }
+  const far = ({ x, y }) =>
+    (x - event.clientX + box.left) ** 2 + ((y - event.clientY + box.top) / 4) ** 2;
+  const runs = drawn.samples.map(({ b, y }, i) => ({ b, y, place: drawn.places[i], typed: false }));
+  const nearest = [...runs, ...drawn.stops].reduce((a, b) => (far(b.place) < far(a.place) ? b : a));
+  const stop = drawn.stops.findIndex((s) => s.b === nearest.b);
+  if (stop >= 0) {
+    sampleAt.value = String(stop);
+    drawn.read = stop;
   }
-  if (nearest >= Number(sampleAt.min) && nearest <= Number(sampleAt.max)) {
-    sampleAt.value = String(nearest);
-  }
-  readSample(nearest);
+  readStop(stop >= 0 ? drawn.stops[stop] : nearest);
 });
 new ResizeObserver(() => render()).observe(figure);
 
-function flashBell() {
-  report.classList.remove('bell');
-  void report.offsetWidth;
-  report.classList.add('bell');
-  report.dataset.bells = String(Number(report.dataset.bells ?? 0) + 1);
+// The report as written, each bell a mark set apart from the program's
+// text; copied, it is the text as written, bells and all.
+let written = '';
+function showReport(output) {
+  written = output;
+  const parts = output.split(bell);
+  const nodes = parts.flatMap((text, k) => {
+    if (k === 0) {
+      return text === '' ? [] : [text];
+    }
+    const mark = document.createElement('span');
+    mark.className = 'bell-mark';
+    mark.setAttribute('role', 'img');
+    mark.setAttribute('aria-label', 'bell');
+    mark.title = 'The bell (BEL, code 7), written first';
+    mark.textContent = 'BEL';
+    return text === '' ? [mark] : [mark, text];
+  });
+  report.replaceChildren(...nodes);
+}
+
+// y large, smaller where it is long, down to a floor; beyond that, short
+// and large, its digits exact beside it.
+const answerSizes = ['1.75rem', '1.5rem', '1.25rem', '1.125rem'];
+let answered = null;
+function showY(y) {
+  answered = y;
+  exact.hidden = true;
+  answer.textContent = `y = ${y}`;
+  const room = answer.parentElement.clientWidth;
+  for (const size of answerSizes) {
+    answer.style.fontSize = size;
+    if (answer.getBoundingClientRect().width <= room) {
+      return;
+    }
+  }
+  answer.style.fontSize = '';
+  answer.textContent = `y ≈ ${shortNumber(numberOf(y))}`;
+  exactY.textContent = y;
+  exact.hidden = false;
+}
+new ResizeObserver(() => answered !== null && showY(answered)).observe(outcome);
+
+// One short, polite word of the outcome, once it has held a moment, and
+// only when it is new: not the whole outcome at each key.
+let announced = '';
+let announcing = 0;
+function announce(text) {
+  clearTimeout(announcing);
+  announcing = setTimeout(() => {
+    if (text !== announced) {
+      announced = text;
+      announcement.textContent = text;
+    }
+  }, 500);
 }
 
 // The address and the link: this run's, unless it is too long for one.
@@ -324,32 +427,40 @@ function show(bytes) {
   const result = run(bytes);
   const milliseconds = performance.now() - started;
   const output = decoder.decode(result.output);
-  report.textContent = output.replaceAll(bell, '');
+  showReport(output);
   report.dataset.milliseconds = milliseconds.toFixed(3);
-  report.classList.remove('bell');
   status.textContent = String(result.status);
   errors.textContent = decoder.decode(result.errors);
   errorsBox.hidden = result.errors.length === 0;
-  if (output.includes(bell)) {
-    flashBell();
-  }
   addressSoon(bytes);
-  const shownReport = output.replaceAll(bell, '');
   const { state: outcomeState, waitingFor } = outcomeOf(result.status, errors.textContent);
   outcome.dataset.state = outcomeState;
   // What the program waits for, plainly, its message a click away; a
   // failure's message in full view.
   errorsBox.open = outcomeState === 'failed';
   waitingStatus.textContent = String(result.status);
-  const values = reportValues(shownReport);
+  const values = reportValues(output.replaceAll(bell, ''));
+  answered = null;
+  exact.hidden = true;
+  answer.style.fontSize = '';
   if (outcomeState === 'waiting') {
-    answer.textContent = `Waiting for ${waitingFor}, which the program reads next.`;
+    answer.textContent =
+      bytes.length === 0
+        ? 'Type a month, then the day m, then b, each on a line of its own.'
+        : `Waiting for ${waitingFor}, which the program reads next.`;
+    announce(answer.textContent);
     pictureOf(dayOf(bytes), `No picture yet: the program waits for ${waitingFor}.`);
   } else if (outcomeState === 'ok') {
-    answer.textContent = values === null ? 'See the standard output.' : `y = ${values.y}`;
+    if (values === null) {
+      answer.textContent = 'See the standard output.';
+    } else {
+      showY(values.y);
+    }
+    announce(answer.textContent);
     pictureOf(values);
   } else {
     answer.textContent = 'No y: the program failed.';
+    announce(`No y: ${errors.textContent.split('\n')[0]}`);
     pictureOf(null);
   }
 }
@@ -362,7 +473,7 @@ function dayOf(bytes) {
   probe.set(bytes);
   probe.set(encoder.encode('\n0\n'), bytes.length);
   const values = reportValues(decoder.decode(run(probe).output).replaceAll(bell, ''));
-  return values && { m: values.m, b: null, y: null };
+  return values && { month: values.month, m: values.m, b: null, y: null };
 }
 
 async function copy(text, what) {
@@ -380,7 +491,7 @@ byId('copy-link').addEventListener('click', () => {
     copied.textContent = 'This run has no link to copy.';
   }
 });
-byId('copy-report').addEventListener('click', () => void copy(report.textContent, 'report'));
+byId('copy-report').addEventListener('click', () => void copy(written, 'report'));
 
 // An example's link, or one pasted into the address bar: run at once, or
 // once the program is ready.
@@ -405,7 +516,9 @@ try {
   });
   const version = decoder.decode(run(new Uint8Array(), ['--version']).output).split('\n')[0];
   byId('version').textContent = version;
-  state.textContent = `Ready: ${version}.`;
+  // Nothing more to say once the program is ready.
+  state.textContent = '';
+  state.hidden = true;
   if (typedWhileLoading) {
     show(currentBytes());
   } else if (given !== null) {

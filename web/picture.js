@@ -24,16 +24,18 @@ export function sampledBs() {
   return Array.from({ length: count + 1 }, (_, i) => (range.low + i * range.step).toFixed(1));
 }
 
-// The numbers of a report: its day, b and y, as the program wrote them.
+// The values of a report: its month, day, b and y, as the program wrote
+// them.
 export function reportValues(text) {
   const lines = text.split('\n');
+  const month = /^Month\(s\) (.*)$/.exec(lines[0]);
   const day = /^Day\(m\) (-?[0-9]+)$/.exec(lines[1] ?? '');
   const real = /^Real number \(b\) (\S+)$/.exec(lines[2] ?? '');
   const y = /^y\(m, b\) = (\S+)$/.exec(lines[3] ?? '');
-  if (!day || !real || !y) {
+  if (!month || !day || !real || !y) {
     return null;
   }
-  return { m: Number(day[1]), b: real[1], y: y[1] };
+  return { month: month[1], m: Number(day[1]), b: real[1], y: y[1] };
 }
 
 // How a run ended: ok, with a report; waiting, for the day m or the real
@@ -62,7 +64,9 @@ export function sample(run, m, bs) {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder('utf-8', { ignoreBOM: true });
   return bs.map((typed) => {
-    const values = reportValues(decoder.decode(run(encoder.encode(`m\n${m}\n${typed}\n`)).output));
+    const output = decoder.decode(run(encoder.encode(`m\n${m}\n${typed}\n`)).output);
+    // The report after its bell.
+    const values = reportValues(output.slice(1));
     return { b: values.b, y: values.y };
   });
 }
@@ -107,22 +111,23 @@ function labelsOf(values, step) {
 }
 
 const superscripts = '⁰¹²³⁴⁵⁶⁷⁸⁹';
+const powerOfTen = (exponent) =>
+  `10${[...String(exponent)].map((d) => (d === '-' ? '⁻' : superscripts[d])).join('')}`;
+
 // An axis's name, with the power of ten its labels are written in.
 export function axisName(name, exponent) {
-  if (exponent === 0) {
-    return name;
-  }
-  const digits = [...String(exponent)].map((d) => (d === '-' ? '⁻' : superscripts[d])).join('');
-  return `${name} (×10${digits})`;
+  return exponent === 0 ? name : `${name} (×${powerOfTen(exponent)})`;
 }
 
-// A number written short, for a label: four significant digits.
+// A number written short, for a label: four significant digits, a large
+// or small one as a multiple of its power of ten, as the axes write it.
 export function shortNumber(value) {
   if (!Number.isFinite(value)) {
     return Number.isNaN(value) ? 'NaN' : String(value).replace('Infinity', 'inf');
   }
   if (value !== 0 && (Math.abs(value) >= 1e6 || Math.abs(value) < 1e-3)) {
-    return value.toExponential(3);
+    const [digits, exponent] = value.toExponential(3).split('e');
+    return `${digits}×${powerOfTen(Number(exponent))}`;
   }
   return String(Number(value.toPrecision(4)));
 }
@@ -143,6 +148,23 @@ export function rangeText(yValues) {
 // The runs as a table: b and y as the program wrote them, a row for each.
 export function tableOf(samples) {
   return ['b,y', ...samples.map((s) => `${s.b},${s.y}`)].join('\n') + '\n';
+}
+
+// The title of the picture as a file, a line each for the month, m and
+// b, and y, as the report writes them, or short where a line would not
+// fit the width.
+export function fileTitle({ month, m, b, y }, width) {
+  const fits = (text) => text.length * characterWidth <= width - 24;
+  const either = (long, short) => (fits(long) ? long : short);
+  const value = (name, written) =>
+    either(`${name} = ${written}`, `${name} ≈ ${shortNumber(numberOf(written))}`);
+  // The month is at most 19 bytes: its line fits.
+  const lines = [`Month(s) ${month}`];
+  if (b === null) {
+    return [...lines, `m = ${m}, b not typed yet`];
+  }
+  const both = `m = ${m}, b = ${b}`;
+  return [...lines, fits(both) ? both : `m = ${m}, ${value('b', b)}`, value('y(m, b)', y)];
 }
 
 function element(name, attributes = {}, text = null) {
@@ -168,8 +190,9 @@ const line = font + 10;
 // its name: apart enough for the lowest label of y, in every browser.
 const tickBelow = font + 14;
 const bNameBelow = 2 * font + 24;
-// The room under the reading's panel for the slider the page lays there.
-export const sliderRoom = 60;
+// From the picture's right edge to its plots' right ends: room for half of
+// the last tick's label inside the typed panel's frame.
+const right = 24;
 
 const caseOf = (m, b) => cases.findIndex((c) => c.applies(m) && c.low < b && b < c.high);
 
@@ -235,48 +258,133 @@ function legend(svg, top, width, entries) {
 
 // Draws into svg, width CSS pixels wide, the samples of day m (each
 // { b, y } as the program wrote them) and the typed point, whose b and y
-// are as the report wrote them (null while the program waits for b). The
-// typed case's panel comes first. Returns where each sample is drawn, for
-// the page to read them off; whether the typed b is marked; and the reader:
-// the samples of the panel the typed b is in (first and last index), where
-// its plot's left and right are, and the top of the room left under it for
-// the slider.
-export function draw(svg, width, m, samples, point) {
-  const numbers = samples.map((s, index) => ({
-    ...s,
-    index,
-    bValue: numberOf(s.b),
-    yValue: numberOf(s.y),
-  }));
+// are as the report wrote them (null while the program waits for b).
+// room says what the page lays over the picture, each an empty band of
+// its height: slider, under the panel it reads (the typed b's, else the
+// strip), and caption, under that panel; narrow puts the typed b's panel
+// before the strip; title is lines drawn first, for the picture as a file.
+// Returns where each sample is drawn, for the page to read them off;
+// whether the typed b is marked and its point shown, and where; the
+// reader: the samples of the panel it reads (first and last index), its
+// plot's left and right, the top of the slider's band; and the caption's.
+export function draw(svg, width, m, samples, point, room = {}) {
   const pointB = point.b === null ? NaN : numberOf(point.b);
-  const pointY = point.y === null ? NaN : numberOf(point.y);
-  const pointCase = caseOf(m, pointB);
   const marked = pointB >= range.low && pointB <= range.high;
-  const pointShown = marked && Number.isFinite(pointY);
-  const places = new Array(samples.length);
-  const right = 12;
-  let reader = null;
+  const pictured = {
+    m,
+    width,
+    room: { slider: 0, caption: 0, narrow: false, title: [], ...room },
+    numbers: samples.map((s, index) => ({
+      ...s,
+      index,
+      bValue: numberOf(s.b),
+      yValue: numberOf(s.y),
+    })),
+    point,
+    pointB,
+    pointY: point.y === null ? NaN : numberOf(point.y),
+    pointCase: marked ? caseOf(m, pointB) : -1,
+    marked,
+    pointShown: marked && Number.isFinite(point.y === null ? NaN : numberOf(point.y)),
+    places: new Array(samples.length),
+    pointAt: null,
+    reader: null,
+    caption: null,
+  };
   svg.replaceChildren();
   svg.append(element('title', {}, `y(m, b) against b for m = ${m}`));
   let top = 0;
+  for (const text of pictured.room.title) {
+    top += line;
+    svg.append(element('text', { class: 'heading title', x: 12, y: top }, text));
+  }
+  if (top > 0) {
+    top += 12;
+  }
+  const order = cases.map((_, i) => i).filter((i) => cases[i].applies(m));
+  const typed = pictured.pointCase;
+  if (typed >= 0) {
+    order.splice(order.indexOf(typed), 1);
+  }
+  if (typed >= 0 && pictured.room.narrow) {
+    top = casePanel(svg, top, typed, pictured) + gap;
+  }
+  top = strip(svg, top, pictured);
+  if (typed >= 0 && !pictured.room.narrow) {
+    top = casePanel(svg, top, typed, pictured) + gap;
+  }
+  for (const i of order) {
+    top = casePanel(svg, top, i, pictured) + gap;
+  }
+  const height = Math.ceil(top - gap + 4);
+  svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
+  svg.setAttribute('width', String(width));
+  svg.setAttribute('height', String(height));
+  const { places, pointShown, pointAt, reader, caption } = pictured;
+  return { places, pointShown, marked, pointAt, reader, caption };
+}
 
-  // The strip: where each case applies, where y is 0, where it is a NaN,
-  // and each case's range of y.
-  {
-    const panel = element('g', { class: 'panel' });
-    svg.append(panel);
-    const left = 12;
-    const x = (b) => left + ((b - range.low) / (range.high - range.low)) * (width - left - right);
-    top = heading(panel, top, [`The cases for ${range.low} ≤ b ≤ ${range.high}, y = 0 elsewhere`]);
-    // A row for the typed point's value, when it is drawn here, between
-    // the heading and the cases' numbers.
-    const valueRow = top + font + 24;
-    const stripTop = top + font + 56;
-    const middle = stripTop + stripHeight / 2;
-    for (const [i, c] of cases.entries()) {
-      if (!c.applies(m)) {
-        continue;
-      }
+// The strip: where each case applies, where y is 0, where it is a NaN,
+// each case's range of y, and the legend; returns where it ends.
+function strip(svg, top, pictured) {
+  const { m, width, numbers, marked, pointB } = pictured;
+  const panel = element('g', { class: 'panel' });
+  svg.append(panel);
+  const left = 12;
+  const x = (b) => left + ((b - range.low) / (range.high - range.low)) * (width - left - right);
+  top = heading(panel, top, [`The cases for ${range.low} ≤ b ≤ ${range.high}, y = 0 elsewhere`]);
+  // A row for the typed point's value, when it is drawn here, between
+  // the heading and the cases' numbers.
+  const valueRow = top + font + 24;
+  const stripTop = top + font + 56;
+  const middle = stripTop + stripHeight / 2;
+  bands(panel, m, x, stripTop);
+  for (const run of runsOf(numbers, (s) => s.yValue === 0 && caseOf(m, s.bValue) < 0)) {
+    const d = `M${x(run[0].bValue)},${middle}H${x(run.at(-1).bValue)}`;
+    panel.append(element('path', { class: 'zero', d }));
+  }
+  for (const run of runsOf(numbers, (s) => !Number.isFinite(s.yValue))) {
+    const from = x(run[0].bValue) - 2;
+    const to = x(run.at(-1).bValue) + 2;
+    panel.append(
+      element('rect', { class: 'nan', x: from, y: middle - 4, width: to - from, height: 8 }),
+    );
+  }
+  for (const s of numbers) {
+    if (caseOf(m, s.bValue) < 0) {
+      pictured.places[s.index] = { x: x(s.bValue), y: middle };
+    }
+  }
+  if (marked) {
+    const d = `M${x(pointB)},${stripTop - 4}V${stripTop + stripHeight + 4}`;
+    panel.append(element('path', { class: 'typed-mark', 'data-mark': 'typed', d }));
+  }
+  const axisY = stripTop + stripHeight + 6;
+  axis(panel, { left, right: width - right, axisY }, x, [0, 10, 20, 30, 40].map(String));
+  const plot = { left, right: width - right };
+  if (pictured.pointShown && pictured.pointCase < 0) {
+    drawPoint(panel, x(pointB), middle, pictured, plot, valueRow);
+  }
+  top = axisY + bNameBelow;
+  // The slider reads the strip's runs, but where the typed b has a panel.
+  const reads = pictured.pointCase < 0;
+  if (reads) {
+    pictured.reader = { first: 0, last: numbers.length - 1, ...plot, top: top + 8 };
+    top += pictured.room.slider > 0 ? pictured.room.slider + 8 : 0;
+  }
+  top = legend(svg, ranges(panel, top, pictured) + 12, width, legendEntries(marked));
+  if (reads && pictured.room.caption > 0) {
+    pictured.caption = top + 12;
+    top = pictured.caption + pictured.room.caption;
+  }
+  return top + gap;
+}
+
+// The bands where each case applies, with their numbers over them.
+function bands(panel, m, x, stripTop) {
+  for (const [i, c] of cases.entries()) {
+    if (c.applies(m)) {
+      const middle = (x(c.low) + x(c.high)) / 2;
       panel.append(
         element('rect', {
           class: 'interval',
@@ -288,239 +396,172 @@ export function draw(svg, width, m, samples, point) {
           width: x(c.high) - x(c.low),
           height: stripHeight,
         }),
-        element(
-          'text',
-          { class: 'case-number', x: (x(c.low) + x(c.high)) / 2, y: stripTop - 8 },
-          String(i + 1),
-        ),
+        element('text', { class: 'case-number', x: middle, y: stripTop - 8 }, String(i + 1)),
       );
     }
-    for (const run of runsOf(numbers, (s) => s.yValue === 0 && caseOf(m, s.bValue) < 0)) {
-      panel.append(
-        element('path', {
-          class: 'zero',
-          d: `M${x(run[0].bValue)},${middle}H${x(run.at(-1).bValue)}`,
-        }),
-      );
-    }
-    for (const run of runsOf(numbers, (s) => !Number.isFinite(s.yValue))) {
-      const from = x(run[0].bValue) - 2;
-      const to = x(run.at(-1).bValue) + 2;
-      panel.append(
-        element('rect', { class: 'nan', x: from, y: middle - 4, width: to - from, height: 8 }),
-      );
-    }
-    for (const s of numbers) {
-      if (caseOf(m, s.bValue) < 0) {
-        places[s.index] = { x: x(s.bValue), y: middle };
-      }
-    }
-    if (marked) {
-      panel.append(
-        element('path', {
-          class: 'typed-mark',
-          'data-mark': 'typed',
-          d: `M${x(pointB)},${stripTop - 4}V${stripTop + stripHeight + 4}`,
-        }),
-      );
-    }
-    const axisY = stripTop + stripHeight + 6;
-    panel.append(
-      element('line', { class: 'axis', x1: left, x2: width - right, y1: axisY, y2: axisY }),
-    );
-    for (const b of [0, 10, 20, 30, 40]) {
-      panel.append(element('text', { class: 'tick', x: x(b), y: axisY + tickBelow }, String(b)));
-    }
-    panel.append(
-      element('text', { class: 'axis-name', x: width - right, y: axisY + bNameBelow }, 'b'),
-    );
-    if (pointShown && pointCase < 0) {
-      drawPoint(panel, x(pointB), middle, point, { left, right: width - right }, valueRow);
-    }
-    // The slider reads the strip's runs, but where the typed b has a panel.
-    if (!(marked && pointCase >= 0)) {
-      reader = { first: 0, last: samples.length - 1, left, right: width - right };
-    }
-    top = axisY + bNameBelow;
-    if (reader !== null) {
-      reader.top = top + 8;
-      top += sliderRoom;
-    }
-    // Each case's range of y, a line each.
-    for (const [i, c] of cases.entries()) {
-      if (c.applies(m)) {
-        const inside = numbers.filter((s) => c.low < s.bValue && s.bValue < c.high);
-        top += line;
-        panel.append(
-          element(
-            'text',
-            { class: 'range', 'data-case': i + 1, x: 12, y: top },
-            `${i + 1}: ${rangeText(inside.map((s) => s.yValue))}`,
-          ),
-        );
-      }
-    }
-    top += 12;
   }
+}
 
+// A b axis: its line, the labels of its ticks and its name.
+function axis(panel, plot, x, labels, values = labels.map(Number)) {
+  const { left, right: end, axisY } = plot;
+  panel.append(element('line', { class: 'axis', x1: left, x2: end, y1: axisY, y2: axisY }));
+  for (const [k, b] of values.entries()) {
+    panel.append(element('text', { class: 'tick', x: x(b), y: axisY + tickBelow }, labels[k]));
+  }
+  panel.append(element('text', { class: 'axis-name', x: end, y: axisY + bNameBelow }, 'b'));
+}
+
+// Each case's range of y, a line each, from top; returns where they end.
+function ranges(panel, top, { m, numbers }) {
+  for (const [i, c] of cases.entries()) {
+    if (c.applies(m)) {
+      const inside = numbers.filter((s) => c.low < s.bValue && s.bValue < c.high);
+      top += line;
+      const text = `${i + 1}: ${rangeText(inside.map((s) => s.yValue))}`;
+      panel.append(element('text', { class: 'range', 'data-case': i + 1, x: 12, y: top }, text));
+    }
+  }
+  return top;
+}
+
+function legendEntries(marked) {
   const entries = [
     ['band', 'where a case holds'],
     ['curve', 'y, a run each 0.1 of b'],
     ['zero', 'y = 0'],
     ['nan', 'y is a NaN'],
   ];
-  if (marked) {
-    entries.push(['typed', `the typed b`]);
-  }
-  top = legend(svg, top, width, entries) + gap;
+  return marked ? [...entries, ['typed', 'the typed b']] : entries;
+}
 
-  // A panel for each case that applies, the typed b's first: its curve at
-  // its own scale.
-  const order = cases.map((_, i) => i).filter((i) => cases[i].applies(m));
-  if (pointCase >= 0) {
-    order.splice(order.indexOf(pointCase), 1);
-    order.unshift(pointCase);
+// A case's panel, its curve at its own scale, from top; the typed b's in
+// a frame, with the bands for the slider and the caption under it.
+// Returns where it ends.
+function casePanel(svg, top, i, pictured) {
+  const { width, numbers } = pictured;
+  const c = cases[i];
+  const typed = pictured.pointCase === i;
+  const panel = element('g', { class: 'panel', 'data-case': i + 1 });
+  if (typed) {
+    panel.dataset.typed = 'true';
   }
-  for (const i of order) {
-    const c = cases[i];
-    const typed = marked && pointCase === i;
-    const panel = element('g', { class: 'panel', 'data-case': i + 1 });
-    if (typed) {
-      panel.dataset.typed = 'true';
-    }
-    svg.append(panel);
-    const panelTop = top;
-    const inside = numbers.filter((s) => c.low < s.bValue && s.bValue < c.high);
-    const finite = inside.filter((s) => Number.isFinite(s.yValue)).map((s) => s.yValue);
-    if (pointShown && typed) {
-      finite.push(pointY);
-    }
-    top = heading(panel, top + (typed ? 8 : 0), [
-      `Case ${i + 1}: ${c.low} < b < ${c.high}${typed ? ', the typed b' : ''}`,
-      `y = ${c.formula}`,
-    ]);
-    const plotTop = top + font + 40;
-    const yTicks = finite.length > 0 ? ticksOf(Math.min(...finite), Math.max(...finite)) : null;
-    const widest = yTicks ? Math.max(...yTicks.labels.map((l) => l.length)) : 1;
-    const left = 12 + Math.ceil(widest * characterWidth) + 8;
-    const bTicks = ticksOf(c.low, c.high);
-    const x = (b) => left + ((b - c.low) / (c.high - c.low)) * (width - left - right);
-    const axisY = plotTop + plotHeight;
-    panel.append(
-      element('line', { class: 'axis', x1: left, x2: width - right, y1: axisY, y2: axisY }),
-      element('line', { class: 'axis', x1: left, x2: left, y1: plotTop, y2: axisY }),
-    );
-    for (const [k, b] of bTicks.values.entries()) {
-      if (b >= c.low && b <= c.high) {
-        panel.append(
-          element('text', { class: 'tick', x: x(b), y: axisY + tickBelow }, bTicks.labels[k]),
-        );
-      }
-    }
-    panel.append(
-      element('text', { class: 'axis-name', x: width - right, y: axisY + bNameBelow }, 'b'),
-      element(
-        'text',
-        { class: 'axis-name y-name', x: left + 6, y: plotTop - 16 },
-        axisName('y', yTicks?.exponent ?? 0),
-      ),
-    );
-    if (typed) {
-      panel.append(
-        element('path', {
-          class: 'typed-mark',
-          'data-mark': 'typed',
-          d: `M${x(pointB)},${plotTop}V${axisY}`,
-        }),
-      );
-      reader = {
-        first: inside[0].index,
-        last: inside.at(-1).index,
-        left,
-        right: width - right,
-        top: axisY + bNameBelow + 8,
-      };
-    }
-    if (yTicks === null) {
-      const note = element(
-        'text',
-        { class: 'note', x: (left + width - right) / 2, y: plotTop + plotHeight / 2 },
-        'y is a NaN for every b here',
-      );
-      panel.append(note);
-      backed(note);
-      for (const s of inside) {
-        places[s.index] = { x: x(s.bValue), y: axisY - 6 };
-      }
-    } else {
-      const low = yTicks.values[0];
-      const high = yTicks.values.at(-1);
-      const y = (v) => plotTop + ((high - v) / (high - low)) * plotHeight;
-      for (const [k, v] of yTicks.values.entries()) {
-        panel.append(
-          element('line', { class: 'grid', x1: left, x2: width - right, y1: y(v), y2: y(v) }),
-          element(
-            'text',
-            { class: 'tick y-tick', x: left - 6, y: y(v) + font / 3 },
-            yTicks.labels[k],
-          ),
-        );
-      }
-      for (const run of runsOf(inside, (s) => Number.isFinite(s.yValue))) {
-        const d = run.map(
-          (s, k) => `${k === 0 ? 'M' : 'L'}${x(s.bValue).toFixed(2)},${y(s.yValue).toFixed(2)}`,
-        );
-        panel.append(
-          element('path', {
-            class: 'curve',
-            'data-case': i + 1,
-            d: d.join(''),
-            'data-from': run[0].b,
-            'data-to': run.at(-1).b,
-          }),
-        );
-      }
-      for (const s of inside) {
-        places[s.index] = { x: x(s.bValue), y: y(s.yValue) };
-      }
-      if (pointShown && typed) {
-        const above = y(pointY) - 10 - font >= plotTop;
-        drawPoint(
-          panel,
-          x(pointB),
-          y(pointY),
-          point,
-          { left, right: width - right },
-          above ? y(pointY) - 10 : y(pointY) + 10 + font,
-        );
-      }
-    }
-    top = axisY + bNameBelow + (typed ? sliderRoom + 8 : 0);
-    if (typed) {
-      panel.prepend(
-        element('rect', {
-          class: 'typed-frame',
-          x: 2,
-          y: panelTop,
-          width: width - 4,
-          height: top - panelTop,
-          rx: 6,
-        }),
-      );
-    }
-    top += gap;
+  svg.append(panel);
+  const panelTop = top;
+  const inside = numbers.filter((s) => c.low < s.bValue && s.bValue < c.high);
+  const finite = inside.filter((s) => Number.isFinite(s.yValue)).map((s) => s.yValue);
+  if (pictured.pointShown && typed) {
+    finite.push(pictured.pointY);
   }
-  const height = Math.ceil(top - gap + 4);
-  svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
-  svg.setAttribute('width', String(width));
-  svg.setAttribute('height', String(height));
-  return { places, pointShown, marked, reader };
+  top = heading(panel, top + (typed ? 8 : 0), [
+    `Case ${i + 1}: ${c.low} < b < ${c.high}${typed ? ', the typed b' : ''}`,
+    `y = ${c.formula}`,
+  ]);
+  const plotTop = top + font + 40;
+  const yTicks = finite.length > 0 ? ticksOf(Math.min(...finite), Math.max(...finite)) : null;
+  const widest = yTicks ? Math.max(...yTicks.labels.map((l) => l.length)) : 1;
+  const left = 12 + Math.ceil(widest * characterWidth) + 8;
+  const x = (b) => left + ((b - c.low) / (c.high - c.low)) * (width - left - right);
+  const plot = { left, right: width - right, plotTop, axisY: plotTop + plotHeight };
+  const bTicks = ticksOf(c.low, c.high);
+  const within = bTicks.values.map((b, k) => [b, bTicks.labels[k]]);
+  const shown = within.filter(([b]) => b >= c.low && b <= c.high);
+  axis(
+    panel,
+    plot,
+    x,
+    shown.map(([, label]) => label),
+    shown.map(([b]) => b),
+  );
+  panel.append(
+    element('line', { class: 'axis', x1: left, x2: left, y1: plotTop, y2: plot.axisY }),
+    element(
+      'text',
+      { class: 'axis-name y-name', x: left + 6, y: plotTop - 16 },
+      axisName('y', yTicks?.exponent ?? 0),
+    ),
+  );
+  if (typed) {
+    const d = `M${x(pictured.pointB)},${plotTop}V${plot.axisY}`;
+    panel.append(element('path', { class: 'typed-mark', 'data-mark': 'typed', d }));
+  }
+  curves(panel, i, inside, x, yTicks, plot, pictured);
+  top = plot.axisY + bNameBelow;
+  if (typed) {
+    pictured.reader = {
+      first: inside[0].index,
+      last: inside.at(-1).index,
+      left,
+      right: plot.right,
+      top: top + 8,
+    };
+    top += pictured.room.slider > 0 ? pictured.room.slider + 8 : 8;
+    const frame = { class: 'typed-frame', x: 2, y: panelTop, width: width - 4, rx: 6 };
+    panel.prepend(element('rect', { ...frame, height: top - panelTop }));
+    if (pictured.room.caption > 0) {
+      pictured.caption = top + 12;
+      top = pictured.caption + pictured.room.caption;
+    }
+  }
+  return top;
+}
+
+// A panel's curves, or its note where y is a NaN for every b, and the
+// typed point where it is in this panel.
+function curves(panel, i, inside, x, yTicks, plot, pictured) {
+  const { left, right: end, plotTop, axisY } = plot;
+  if (yTicks === null) {
+    const note = element(
+      'text',
+      { class: 'note', x: (left + end) / 2, y: plotTop + plotHeight / 2 },
+      'y is a NaN for every b here',
+    );
+    panel.append(note);
+    backed(note);
+    for (const s of inside) {
+      pictured.places[s.index] = { x: x(s.bValue), y: axisY - 6 };
+    }
+    return;
+  }
+  const low = yTicks.values[0];
+  const high = yTicks.values.at(-1);
+  const y = (v) => plotTop + ((high - v) / (high - low)) * plotHeight;
+  for (const [k, v] of yTicks.values.entries()) {
+    panel.append(
+      element('line', { class: 'grid', x1: left, x2: end, y1: y(v), y2: y(v) }),
+      element('text', { class: 'tick y-tick', x: left - 6, y: y(v) + font / 3 }, yTicks.labels[k]),
+    );
+  }
+  for (const run of runsOf(inside, (s) => Number.isFinite(s.yValue))) {
+    const d = run.map(
+      (s, k) => `${k === 0 ? 'M' : 'L'}${x(s.bValue).toFixed(2)},${y(s.yValue).toFixed(2)}`,
+    );
+    panel.append(
+      element('path', {
+        class: 'curve',
+        'data-case': i + 1,
+        d: d.join(''),
+        'data-from': run[0].b,
+        'data-to': run.at(-1).b,
+      }),
+    );
+  }
+  for (const s of inside) {
+    pictured.places[s.index] = { x: x(s.bValue), y: y(s.yValue) };
+  }
+  if (pictured.pointShown && pictured.pointCase === i) {
+    const at = y(pictured.pointY);
+    const above = at - 10 - font >= plotTop;
+    drawPoint(panel, x(pictured.pointB), at, pictured, plot, above ? at - 10 : at + 10 + font);
+  }
 }
 
 // The typed point, and its value on the row at y, beside the point and
 // kept between the plot's left and right, as wide as it is drawn: its y
 // alone where both do not fit, and y short where even that does not.
-function drawPoint(parent, cx, cy, point, plot, y) {
+function drawPoint(parent, cx, cy, pictured, plot, y) {
+  const { point } = pictured;
+  pictured.pointAt = { x: cx, y: cy };
   parent.append(
     element('circle', {
       id: 'point',
@@ -567,37 +608,39 @@ function backed(text) {
   );
 }
 
-// The picture as a file of its own, as it is drawn: each element's style
-// written on it as its attributes, as the page's style sheet does not go
-// with it.
-const drawnStyles = [
-  'fill',
-  'fill-opacity',
-  'stroke',
-  'stroke-width',
-  'stroke-opacity',
-  'stroke-linejoin',
-  'stroke-dasharray',
-  'paint-order',
-  'font-family',
-  'font-size',
-  'font-style',
-  'font-weight',
-  'text-anchor',
-];
-export function svgFileOf(svg, background) {
-  const copy = svg.cloneNode(true);
+// The rules of the page's style sheets that the picture's elements match,
+// their colours the light scheme's: the style of the picture as a file.
+function pictureStyle(svg, drawn) {
+  const rules = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules]);
+  const matching = rules.filter(
+    (rule) =>
+      rule instanceof CSSStyleRule &&
+      rule.selectorText !== ':root' &&
+      (svg.matches(rule.selectorText) || svg.querySelector(rule.selectorText) !== null),
+  );
+  const root = rules.find((rule) => rule instanceof CSSStyleRule && rule.selectorText === ':root');
+  const colours = [...root.style]
+    .filter((name) => name.startsWith('--'))
+    .map((name) => `${name}: ${root.style.getPropertyValue(name).trim()};`);
+  const fonts = `font-family: ${getComputedStyle(drawn).fontFamily};`;
+  return [`svg { ${colours.join(' ')} ${fonts} }`, ...matching.map((r) => r.cssText)].join('\n');
+}
+
+// The picture as a file of its own: drawn again, with title (its lines)
+// over it and no bands for the page's slider and caption, in a style
+// element of the page's rules and on the light scheme's background, as
+// the page's style sheet does not go with it.
+export function svgFileOf(svg, width, m, samples, point, title) {
+  const copy = element('svg', { class: 'unseen', 'aria-hidden': 'true' });
+  svg.after(copy);
+  draw(copy, width, m, samples, point, { title });
+  copy.remove();
+  copy.removeAttribute('class');
+  copy.removeAttribute('aria-hidden');
   copy.setAttribute('xmlns', svgNamespace);
-  const originals = [svg, ...svg.querySelectorAll('*')];
-  const copies = [copy, ...copy.querySelectorAll('*')];
-  for (const [k, original] of originals.entries()) {
-    const style = getComputedStyle(original);
-    copies[k].removeAttribute('class');
-    copies[k].removeAttribute('id');
-    for (const name of drawnStyles) {
-      copies[k].setAttribute(name, style.getPropertyValue(name));
-    }
-  }
-  copy.prepend(element('rect', { width: '100%', height: '100%', fill: background }));
+  copy.prepend(element('style', {}, pictureStyle(copy, svg)));
+  copy
+    .querySelector('style')
+    .after(element('rect', { class: 'label-back', width: '100%', height: '100%' }));
   return `<?xml version="1.0" encoding="UTF-8"?>\n${new XMLSerializer().serializeToString(copy)}\n`;
 }

@@ -15,6 +15,7 @@ import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 
 import { addressOf } from '../address.js';
+import { numberOf, shortNumber } from '../picture.js';
 import { servePage } from './static_server.mjs';
 
 const required = createRequire(join(process.env.PIECEWISE_NPM, 'package.json'));
@@ -57,7 +58,8 @@ after(async () => {
 });
 
 // What the native program writes for bytes, as the page shows it: the
-// report less the bell, standard error and the exit status as text. A
+// report less the bell and the number of bells, standard error and the
+// exit status as text, and the report as written. A
 // program that could not be started, that was stopped by a signal or whose
 // output did not fit fails the test with what happened, never passes for
 // an empty report.
@@ -73,7 +75,8 @@ function native(bytes, args = []) {
   const output = decoder.decode(done.stdout);
   return {
     report: output.replaceAll('\x07', ''),
-    bell: output.includes('\x07'),
+    bells: output.split('\x07').length - 1,
+    written: output,
     status: String(done.status),
     errors: decoder.decode(done.stderr),
   };
@@ -129,18 +132,26 @@ async function openPage(t, suffix = '', options = {}) {
   return page;
 }
 
+// The report shown, its bells apart: each a mark of its own.
 async function shown(page) {
-  return page.evaluate(() => ({
-    report: document.getElementById('report').textContent,
-    status: document.getElementById('status').textContent,
-    errors: document.getElementById('errors').textContent,
-    errorsShown: !document.getElementById('errors-box').hidden,
-    bells: document.getElementById('report').dataset.bells ?? '0',
-  }));
+  return page.evaluate(() => {
+    const report = document.getElementById('report');
+    const text = [...report.childNodes].filter((node) => node.nodeType === Node.TEXT_NODE);
+    return {
+      report: text.map((node) => node.textContent).join(''),
+      status: document.getElementById('status').textContent,
+      errors: document.getElementById('errors').textContent,
+      errorsShown: !document.getElementById('errors-box').hidden,
+      bells: report.querySelectorAll('.bell-mark').length,
+      marks: report.children.length,
+    };
+  });
 }
 
 function expectSame(seen, expected) {
   assert.equal(seen.report, expected.report);
+  assert.equal(seen.bells, expected.bells);
+  assert.equal(seen.marks, seen.bells);
   assert.equal(seen.status, expected.status);
   assert.equal(seen.errors, expected.errors);
   assert.equal(seen.errorsShown, expected.errors !== '');
@@ -154,6 +165,8 @@ function fill(page, text) {
     input.dispatchEvent(new Event('input', { bubbles: true }));
   }, text);
 }
+
+const shortNumberOf = (written) => shortNumber(numberOf(written));
 
 const fragmentOf = (page) => page.evaluate(() => location.hash);
 
@@ -175,15 +188,14 @@ const typed = [
 
 test('Report: each typed input as the native program reports it', async (t) => {
   const page = await openPage(t);
-  let bells = Number((await shown(page)).bells);
   for (const [name, input] of typed) {
     await fill(page, input);
     const expected = native(encoder.encode(input));
     const seen = await shown(page);
     expectSame(seen, expected);
-    // Each report with a bell flashes; none without.
-    assert.equal(Number(seen.bells), bells + Number(expected.bell), name);
-    bells = Number(seen.bells);
+    // The bell first, where the program writes it, as a mark of its own.
+    const first = await page.$eval('#report', (r) => r.firstChild?.className ?? null);
+    assert.equal(first, expected.bells > 0 ? 'bell-mark' : null, name);
   }
 });
 
@@ -222,7 +234,11 @@ test('Report: what is typed while the program loads is run once it is ready', as
   release();
   await page.waitForSelector('body[data-loaded="true"]');
   expectSame(await shown(page), native(encoder.encode('Jan\n2\n30\n')));
-  assert.match(await page.$eval('#state', (state) => state.textContent), /^Ready: piecewise \d/);
+  // Ready, the page says nothing more of its loading.
+  assert.deepEqual(await page.$eval('#state', (state) => [state.textContent, state.hidden]), [
+    '',
+    true,
+  ]);
 });
 
 test('Report: an example followed while the program loads is run once it is ready', async (t) => {
@@ -364,6 +380,12 @@ test('Address: the copy buttons say what they copied', async (t) => {
     document.getElementById('copied').textContent.includes('report'),
   );
   assert.equal(await page.$eval('#copied', (p) => p.textContent), 'The report is copied.');
+  // The report as the program wrote it, its bell first.
+  if (browserName === 'chrome') {
+    const written = native(encoder.encode('x\n7\n6\n')).written;
+    assert.ok(written.startsWith('\x07'));
+    assert.equal(await page.evaluate(() => navigator.clipboard.readText()), written);
+  }
 });
 
 async function pictureOf(page) {
@@ -461,7 +483,7 @@ test('Picture: a panel for each case, each curve in its own, the point on its cu
   await page.mouse.move(at.x, at.y);
   assert.equal(
     await page.$eval('#reading', (r) => r.textContent),
-    `b = ${values.b}, y = ${values.y}`,
+    `b = ${values.b}, y = ${values.y}, the typed b`,
   );
   const onCurve = await page.evaluate(() => {
     const point = document.getElementById('point');
@@ -501,7 +523,10 @@ test('Picture: NaNs are gaps, and a day of 10 or more has no first case', async 
   assert.equal(await page.$('#point'), null);
   assert.match((await pictureOf(page)).caption, /b = 41\.000000 is outside 0 ≤ b ≤ 40/);
   await fill(page, 'x\nabc\n');
-  assert.equal((await pictureOf(page)).caption, 'No picture: the program reported no day.');
+  assert.equal(
+    (await pictureOf(page)).caption,
+    'No picture, as the program failed: see its standard error.',
+  );
   // A pointer over the empty picture reads nothing, and throws nothing.
   await page.hover('#picture-figure');
   assert.equal(await page.$eval('#reading', (r) => r.textContent), '');
@@ -559,23 +584,88 @@ test('Picture: every text at least 12 px, none over another, on a phone and a de
   }
 });
 
+// The reading, what the slider says, and whether the reading is shown
+// beside its marker (at the typed point, the point's own text says it).
+const readingOf = (page) =>
+  page.evaluate(() => {
+    const reading = document.getElementById('reading');
+    const cursor = document.querySelector('#picture .cursor').getBoundingClientRect();
+    const box = reading.getBoundingClientRect();
+    const beside =
+      !reading.hidden &&
+      Math.abs((box.top + box.bottom) / 2 - (cursor.top + cursor.bottom) / 2) < 2 &&
+      Math.min(Math.abs(box.left - cursor.right), Math.abs(cursor.left - box.right)) < 20;
+    return {
+      text: reading.textContent,
+      said: document.getElementById('sample-at').getAttribute('aria-valuetext'),
+      shown: beside ? 'beside' : reading.hidden ? 'hidden' : 'elsewhere',
+    };
+  });
+
+const runOf = (m, b) => reportedValues(native(encoder.encode(`x\n${m}\n${b}\n`)).report);
+
 test('Picture: the keyboard reads each run off, one b at a time', async (t) => {
   const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')));
   await pictureOf(page);
   await page.focus('#sample-at');
-  const read = () => page.$eval('#reading', (r) => r.textContent);
-  assert.equal(await read(), 'b = 6.500000, y = 2921.096375');
+  const read = async () => (await readingOf(page)).text;
+  assert.equal(await read(), 'b = 6.500000, y = 2921.096375, the typed b');
   await page.keyboard.press('ArrowRight');
-  const next = reportedValues(native(encoder.encode('x\n7\n6.6\n')).report);
-  assert.equal(await read(), `b = ${next.b}, y = ${next.y}`);
+  const next = runOf(7, 6.6);
+  assert.deepEqual(await readingOf(page), {
+    text: `b = ${next.b}, y = ${next.y}`,
+    said: `b = 6.6, y = ${Number(next.y).toFixed(2)}`,
+    shown: 'beside',
+  });
   // The slider moves along the typed b's panel, case 1's: 5 < b < 9.
   for (const [key, b] of [
     ['Home', '5.1'],
     ['End', '8.9'],
   ]) {
     await page.keyboard.press(key);
-    const ends = reportedValues(native(encoder.encode(`x\n7\n${b}\n`)).report);
-    assert.equal(await read(), `b = ${ends.b}, y = ${ends.y}`);
+    const ends = runOf(7, b);
+    assert.equal(await read(), `b = ${ends.b}, y = ${ends.y}`, key);
+  }
+  // A page down: a run further down, as the program wrote it.
+  await page.keyboard.press('PageDown');
+  const [, b, y] = /^b = (\S+), y = (\S+)$/.exec(await read());
+  assert.ok(Number(b) < 8.9 && Number(b) > 5, b);
+  assert.equal(runOf(7, b).y, y);
+});
+
+test('Picture: the reading starts at the typed b, which no run has, and never moves y', async (t) => {
+  const input = 'March\n7\n8.75\n';
+  const page = await openPage(t, addressOf(encoder.encode(input)));
+  await pictureOf(page);
+  const typed = reportedValues(native(encoder.encode(input)).report);
+  assert.deepEqual(await readingOf(page), {
+    text: `b = ${typed.b}, y = ${typed.y}, the typed b`,
+    said: `b = 8.75, y = ${Number(typed.y).toFixed(2)}, the typed b`,
+    shown: 'hidden',
+  });
+  // The marker rings the typed point itself.
+  const ringed = await page.evaluate(() => {
+    const cursor = document.querySelector('#picture .cursor');
+    const point = document.getElementById('point');
+    return ['cx', 'cy'].every((name) => cursor.getAttribute(name) === point.getAttribute(name));
+  });
+  assert.ok(ringed);
+  await page.focus('#sample-at');
+  const answer = () => page.$eval('#answer', (a) => a.textContent);
+  const y = await answer();
+  for (const [key, b] of [
+    ['ArrowRight', 8.8],
+    ['ArrowLeft', null],
+    ['ArrowLeft', 8.7],
+    ['ArrowDown', 8.6],
+    ['ArrowUp', 8.7],
+  ]) {
+    await page.keyboard.press(key);
+    const run = b === null ? typed : runOf(7, b);
+    const seen = await readingOf(page);
+    assert.equal(seen.text, `b = ${run.b}, y = ${run.y}${b === null ? ', the typed b' : ''}`, key);
+    assert.equal(seen.shown, b === null ? 'hidden' : 'beside', key);
+    assert.equal(await answer(), y, 'the large y stays the typed b’s');
   }
 });
 
@@ -640,6 +730,9 @@ function layoutOf(page) {
       answer: box('.answer'),
       picture: box('#picture'),
       typed: document.querySelector('[data-typed="true"]') && box('[data-typed="true"]'),
+      strip: box('#picture .panel:not([data-case])'),
+      caption: box('#picture-caption'),
+      downloads: box('#downloads'),
       examples: box('.examples'),
     };
   });
@@ -659,19 +752,35 @@ test('Report: the input, y and the picture on the first screen, nothing sideways
       assert.ok(layout.answer.bottom <= layout.height, `${where}: ${JSON.stringify(layout)}`);
       assert.ok(layout.picture.top + 100 <= layout.height, `${where}: ${JSON.stringify(layout)}`);
       assert.ok(layout.fits, where);
+      const seen = `${where}: ${JSON.stringify(layout)}`;
       if (name === 'desktop') {
         // The typed b's panel whole, beside the input.
-        assert.ok(layout.typed.bottom <= layout.height, `${where}: ${JSON.stringify(layout)}`);
-        assert.ok(layout.picture.left >= layout.input.right, `${where}: ${JSON.stringify(layout)}`);
+        assert.ok(layout.typed.bottom <= layout.height, seen);
+        assert.ok(layout.picture.left >= layout.input.right, seen);
       } else {
-        // Stacked: the input, y, the picture, then the examples.
+        // Stacked: the input, y, the picture, then the examples; the
+        // typed b's panel before the strip, its top on the first screen.
         const tops = ['input', 'answer', 'picture', 'examples'].map((part) => layout[part].top);
         assert.deepEqual(
           tops,
           [...tops].sort((a, b) => a - b),
-          `${where}: ${JSON.stringify(layout)}`,
+          seen,
         );
+        assert.ok(layout.typed.bottom <= layout.strip.top, seen);
+        assert.ok(layout.typed.top + 100 <= layout.height, seen);
       }
+      // The caption and the downloads right under the typed b's panel.
+      assert.ok(layout.caption.top >= layout.typed.bottom, seen);
+      assert.ok(layout.caption.top - layout.typed.bottom < 40, seen);
+      assert.ok(layout.downloads.top >= layout.caption.bottom, seen);
+      // One scroll, the page's: nothing else scrolls but the input box.
+      const scrolling = await page.evaluate(() =>
+        [...document.querySelectorAll('body *')]
+          .filter((e) => /auto|scroll/.test(getComputedStyle(e).overflowY))
+          .filter((e) => e.scrollHeight > e.clientHeight)
+          .map((e) => e.id || e.tagName),
+      );
+      assert.deepEqual(scrolling, [], where);
       assert.equal(
         await page.$eval('.answer', (p) => p.textContent.replace(/\s+/g, ' ').trim()),
         'y = 2921.096375 exit status 0',
@@ -679,13 +788,57 @@ test('Report: the input, y and the picture on the first screen, nothing sideways
       await page.close();
     }
   }
-  // Long numbers wrap, their whole value in the report and in y.
-  const page = await openPage(t, '', { viewport: phone });
-  for (const input of ['May\n7\n1e38\n', 'May\n2147483647\n30\n', `x\n7\n${'1'.repeat(60)}\n`]) {
-    await fill(page, input);
-    await pictureOf(page);
-    expectSame(await shown(page), native(encoder.encode(input)));
-    assert.ok((await layoutOf(page)).fits, input);
+});
+
+// y on one line, never broken inside its digits: smaller where it is
+// long, or short and large with its exact digits beside it.
+test('Report: y is one number, on one line, its digits exact one copy away', async (t) => {
+  for (const [name, viewport] of screens) {
+    const page = await openPage(t, '', { viewport });
+    for (const input of [
+      'March\n7\n6.5\n',
+      'May\n7\n1e38\n',
+      'May\n2147483647\n30\n',
+      `x\n7\n${'1'.repeat(60)}\n`,
+      'x\n-2147483648\n5.1\n',
+    ]) {
+      await fill(page, input);
+      await pictureOf(page);
+      const expected = native(encoder.encode(input));
+      expectSame(await shown(page), expected);
+      const { y } = reportedValues(expected.report);
+      const seen = await page.evaluate(() => {
+        const answer = document.getElementById('answer');
+        const exact = document.getElementById('exact');
+        const style = getComputedStyle(answer);
+        return {
+          text: answer.textContent,
+          lines: answer.getClientRects().length,
+          size: parseFloat(style.fontSize),
+          inside:
+            answer.getBoundingClientRect().right <=
+            answer.parentElement.getBoundingClientRect().right + 0.5,
+          exact: exact.hidden ? null : document.getElementById('exact-y').textContent,
+          selectsAll: getComputedStyle(document.getElementById('exact-y')).userSelect,
+          fits: document.documentElement.scrollWidth <= innerWidth,
+        };
+      });
+      const where = `${name}: ${JSON.stringify(input)} ${JSON.stringify(seen)}`;
+      assert.equal(seen.lines, 1, where);
+      assert.ok(seen.inside && seen.fits, where);
+      assert.ok(seen.size >= 18, where);
+      if (seen.exact === null) {
+        assert.equal(seen.text, `y = ${y}`, where);
+      } else {
+        assert.equal(seen.text, `y ≈ ${shortNumberOf(y)}`, where);
+        assert.equal(seen.exact, y, where);
+        assert.equal(seen.selectsAll, 'all', where);
+      }
+      if (y.length > 40) {
+        assert.notEqual(seen.exact, null, where);
+      }
+    }
+    await page.close();
   }
 });
 
@@ -715,10 +868,11 @@ test('Report: a first visit opens on the typical example, replaced by what is ty
 // ended before, or failed, with what the page says, and whether there is
 // a picture (of the day, once the program has read one).
 const waitingForM = 'Waiting for the day m, which the program reads next.';
+const prompt = 'Type a month, then the day m, then b, each on a line of its own.';
 const waitingForB = 'Waiting for the real number b, which the program reads next.';
 const outcomes = [
   ['March\n7\n6.5\n', 'ok', 'y = 2921.096375', true],
-  ['', 'waiting', waitingForM, false],
+  ['', 'waiting', prompt, false],
   ['June\n', 'waiting', waitingForM, false],
   ['June\n7', 'waiting', waitingForB, true],
   ['June\n7\n\n', 'waiting', waitingForB, true],
@@ -816,7 +970,7 @@ test('Picture: a b outside 0 to 40, infinite or a NaN is said, and nothing marke
     const picture = await pictureOf(page);
     const values = reportedValues(native(encoder.encode(input)).report);
     // Long values short, as the program wrote them otherwise.
-    const typedB = b === '1e38' ? '≈ 1.000e+38' : `= ${values.b}`;
+    const typedB = b === '1e38' ? `≈ ${shortNumberOf(values.b)}` : `= ${values.b}`;
     const seen = await page.evaluate(() => ({
       marks: document.querySelectorAll('#picture [data-mark], #picture .cursor').length,
       reading: document.getElementById('reading').textContent,
@@ -844,8 +998,8 @@ test('Picture: a b outside 0 to 40, infinite or a NaN is said, and nothing marke
 test('Picture: the slider lies under its panel, at its scale, and says b and y', async (t) => {
   const page = await openPage(t);
   for (const [input, said] of [
-    ['March\n7\n6.5\n', 'b = 6.5, y = 2921.10'],
-    ['June\n7\n22\n', 'b = 22, y = 0.00'],
+    ['March\n7\n6.5\n', 'b = 6.5, y = 2921.10, the typed b'],
+    ['June\n7\n22\n', 'b = 22, y = 0.00, the typed b'],
   ]) {
     await fill(page, input);
     await pictureOf(page);
@@ -911,9 +1065,14 @@ test('Picture: bands, curves and marks at 3:1 or more, light and dark', async (t
       assert.ok(ratio >= 3, `${dark ? 'dark' : 'light'}: ${selector} ${color} ${ratio}`);
     }
     // NaNs in a colour of their own.
-    const nan = colors.paints.find(([selector]) => selector === '#picture rect.nan')[1];
-    const curve = colors.paints.find(([selector]) => selector === '#picture path.curve')[1];
-    assert.notEqual(nan, curve);
+    const paintOf = (kind) => colors.paints.find(([selector]) => selector === kind)[1];
+    assert.notEqual(paintOf('#picture rect.nan'), paintOf('#picture path.curve'));
+    // The typed b's mark as plain on the band it crosses.
+    const band = contrast(
+      paintOf('#picture path[data-mark="typed"]'),
+      paintOf('#picture [data-band]'),
+    );
+    assert.ok(band >= 3, `${dark ? 'dark' : 'light'}: the typed mark on its band ${band}`);
     await page.close();
   }
 });
@@ -941,30 +1100,93 @@ test('Picture: labels inside the picture, an axis with one power of ten', async 
   assert.match(seen.halo, /^stroke/);
 });
 
-test('Picture: saved as drawn (SVG), its runs as a table (CSV)', async (t) => {
-  const input = 'March\n7\n6.5\n';
-  const page = await openPage(t, addressOf(encoder.encode(input)));
-  await pictureOf(page);
+// The saved picture: its file, and the same file drawn as an image.
+async function savedPicture(page) {
   const links = await page.$$eval('#downloads a', (as) =>
-    as.map((a) => ({ name: a.getAttribute('download'), href: a.href })),
-  );
-  assert.deepEqual(
-    links.map((l) => l.name),
-    ['piecewise-m7.svg', 'piecewise-m7.csv'],
+    as.map((a) => ({ name: a.getAttribute('download'), href: a.href, text: a.textContent })),
   );
   const contents = links.map((l) => decodeURIComponent(l.href.slice(l.href.indexOf(',') + 1)));
-  assert.ok(links[0].href.startsWith('data:image/svg+xml'));
-  assert.match(contents[0], /^<\?xml [^>]*>\n<svg [^>]*xmlns="http:\/\/www\.w3\.org\/2000\/svg"/);
-  // Drawn as on the page: its colours, its marks, its texts.
-  assert.match(contents[0], /data-typed="true"/);
-  assert.match(contents[0], /stroke="rgb\(179, 38, 30\)"/);
-  assert.match(contents[0], /\(6\.500000, 2921\.096375\)/);
-  const rows = contents[1].split('\n');
-  assert.equal(rows[0], 'b,y');
-  assert.equal(rows.length, 1 + 401 + 1);
-  assert.equal(rows.at(-1), '');
-  const typed = reportedValues(native(encoder.encode(input)).report);
-  assert.equal(rows[1 + 65], `${typed.b},${typed.y}`);
+  return { links, svg: contents[0], csv: contents[1] };
+}
+
+test('Picture: saved as a picture of its own (SVG), its runs as a table (CSV)', async (t) => {
+  const input = 'March\n7\n6.5\n';
+  for (const dark of [false, true]) {
+    const page = await openPage(t, addressOf(encoder.encode(input)), { dark });
+    await pictureOf(page);
+    const { links, svg, csv } = await savedPicture(page);
+    assert.deepEqual(
+      links.map((l) => [l.name, l.text]),
+      [
+        ['piecewise-m7.svg', 'Save the picture (SVG)'],
+        ['piecewise-m7.csv', 'Save the runs as a table (CSV)'],
+      ],
+    );
+    assert.ok(links[0].href.startsWith('data:image/svg+xml'));
+    assert.match(svg, /^<\?xml [^>]*>\n<svg [^>]*xmlns="http:\/\/www\.w3\.org\/2000\/svg"/);
+    // Drawn as on the page, its style in one element, the light scheme's.
+    assert.match(svg, /data-typed="true"/);
+    assert.match(svg, /\(6\.500000, 2921\.096375\)/);
+    assert.equal(svg.match(/<style>/g).length, 1);
+    assert.doesNotMatch(svg, / (style|fill|stroke)="/);
+    assert.match(svg, /--background: #ffffff;/);
+    assert.match(svg, /--curve: #b3261e;/);
+    // Its title, the run's, and no band for a slider: its height is the
+    // page's picture's, less the slider's band, more the title's.
+    // Drawn on a page of its own, as the page's policy allows no style
+    // element.
+    const blank = await (await browserOf(dark)).newPage();
+    if (dark && browserName === 'chrome') {
+      await blank.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'dark' }]);
+    }
+    await blank.setContent('<!doctype html><title>A picture</title><body></body>');
+    const seen = await blank.evaluate((file) => {
+      const image = new DOMParser().parseFromString(file, 'image/svg+xml').documentElement;
+      document.body.append(image);
+      const titles = [...image.querySelectorAll('text.title')].map((text) => text.textContent);
+      const typed = image.querySelector('[data-typed="true"] .typed-frame').getBBox();
+      const axis = [...image.querySelectorAll('[data-typed="true"] text.axis-name:not(.y-name)')]
+        .at(-1)
+        .getBBox();
+      const background = getComputedStyle(image.querySelector('rect.label-back')).fill;
+      return { titles, below: typed.y + typed.height - (axis.y + axis.height), background };
+    }, svg);
+    await blank.close();
+    assert.deepEqual(seen.titles, [
+      'Month(s) March',
+      'm = 7, b = 6.500000',
+      'y(m, b) = 2921.096375',
+    ]);
+    assert.ok(seen.below < 16, JSON.stringify(seen));
+    assert.equal(seen.background, 'rgb(255, 255, 255)');
+    assert.ok(svg.length < 20000, `${svg.length} bytes`);
+    const rows = csv.split('\n');
+    assert.equal(rows[0], 'b,y');
+    assert.equal(rows.length, 1 + 401 + 1);
+    assert.equal(rows.at(-1), '');
+    const typed = reportedValues(native(encoder.encode(input)).report);
+    assert.equal(rows[1 + 65], `${typed.b},${typed.y}`);
+    await page.close();
+  }
+});
+
+test('Picture: a saved picture of a long y, and of a day with no b yet, titled', async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('May\n2147483647\n30\n')), {
+    viewport: phone,
+  });
+  await pictureOf(page);
+  const titles = async () => {
+    const { svg } = await savedPicture(page);
+    return [...svg.matchAll(/<text class="heading title"[^>]*>([^<]*)<\/text>/g)].map((m) => m[1]);
+  };
+  assert.deepEqual(await titles(), [
+    'Month(s) May',
+    'm = 2147483647, b = 30.000000',
+    'y(m, b) ≈ 9.904×10²⁷',
+  ]);
+  await fill(page, 'June\n7\n');
+  await pictureOf(page);
+  assert.deepEqual(await titles(), ['Month(s) June', 'm = 7, b not typed yet']);
 });
 
 test('Access: the picture has a short name, its description said once', async (t) => {
@@ -1197,17 +1419,41 @@ test('Keyboard: the focus ring is 3:1 on the background, the bell never looks li
       ringStyle: getComputedStyle(document.activeElement).outlineStyle,
       background: getComputedStyle(document.documentElement).backgroundColor,
       report: getComputedStyle(document.getElementById('report')).outlineStyle,
-      bells: document.getElementById('report').dataset.bells,
+      animation: getComputedStyle(document.getElementById('report')).animationName,
     }));
     assert.equal(colors.ringStyle, 'solid');
     assert.ok(contrast(colors.ring, colors.background) >= 3, JSON.stringify(colors));
-    // A day of 08 rings the bell; under reduced motion it is a still background.
-    assert.equal(colors.bells, '1');
-    assert.equal(colors.report, 'none');
-    if (dark) {
-      const still = await page.$eval('#report', (r) => getComputedStyle(r).animationName);
-      assert.equal(still, 'none');
+    // A day of 08 rings the bell: a mark in the report, and nothing that
+    // moves or looks like the focus.
+    assert.equal((await shown(page)).bells, 1);
+    assert.deepEqual([colors.report, colors.animation], ['none', 'none']);
+    await fill(page, 'Month\n08\n1');
+    assert.equal(
+      await page.$eval('#report', (r) => getComputedStyle(r).animationName),
+      'none',
+      'no flash at a key',
+    );
+  }
+});
+
+// The targets a finger hits: 24 px tall at least, 44 px where the
+// pointer is coarse (a phone's, which Chromium can be made to have).
+test('Keyboard: buttons, the actions row and the slider are targets a finger can hit', async (t) => {
+  const touch = { ...phone, hasTouch: true, isMobile: true };
+  for (const [viewport, least] of [
+    [desktop, 24],
+    [phone, 24],
+    ...(browserName === 'chrome' ? [[touch, 44]] : []),
+  ]) {
+    const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')), { viewport });
+    await pictureOf(page);
+    const heights = await page.$$eval('button, .actions a, #sample-at, #downloads a', (all) =>
+      all.map((e) => [e.id || e.textContent, e.getBoundingClientRect().height]),
+    );
+    for (const [name, height] of heights) {
+      assert.ok(height >= least, `${viewport.width} px: ${name} is ${height} px`);
     }
+    await page.close();
   }
 });
 
@@ -1282,7 +1528,7 @@ for (const [name, path, answer, message] of failures) {
     if (path === '/sampler.js') {
       // The program runs; only the picture cannot be drawn.
       expectSame(await shown(page), native(encoder.encode('x\n7\n6\n')));
-      assert.match(state, /^Ready/);
+      assert.equal(state, '');
     } else {
       assert.equal(state, 'The program could not start.');
     }
@@ -1365,7 +1611,8 @@ test('Access: the outcome and the load are announced, the version links to the m
   const page = await openPage(t, addressOf(encoder.encode('x\nabc\n')));
   const live = await page.evaluate(() => ({
     state: document.getElementById('state').getAttribute('role'),
-    outcome: document.getElementById('outcome').getAttribute('aria-live'),
+    outcome: document.querySelector('#outcome[aria-live], #outcome [aria-live]'),
+    announcement: document.getElementById('announcement').getAttribute('role'),
     inside: document.getElementById('outcome').contains(document.getElementById('errors')),
     failure: document.getElementById('failure').getAttribute('role'),
     version: document.getElementById('version').textContent,
@@ -1373,7 +1620,8 @@ test('Access: the outcome and the load are announced, the version links to the m
   }));
   assert.deepEqual(live, {
     state: 'status',
-    outcome: 'polite',
+    outcome: null,
+    announcement: 'status',
     inside: true,
     failure: 'alert',
     version: native(new Uint8Array(), ['--version']).report.split('\n')[0],
@@ -1391,4 +1639,38 @@ test('Access: the outcome and the load are announced, the version links to the m
   assert.equal(manual.status, 200);
   assert.match(manual.type, /^text\/html/);
   assert.match(manual.text, /<title>PIECEWISE\(1\)/);
+});
+
+// The announcements made while a person types: each one short line, each
+// new, the last the outcome the typing ended on.
+test('Access: one short word of each new outcome, not the whole outcome at each key', async (t) => {
+  const page = await openPage(t);
+  await pictureOf(page);
+  const typical = 'y = 2921.096375';
+  await page.waitForFunction(
+    (said) => document.getElementById('announcement').textContent === said,
+    {},
+    typical,
+  );
+  await page.evaluate(() => {
+    globalThis.said = [];
+    const announcement = document.getElementById('announcement');
+    new MutationObserver(() => globalThis.said.push(announcement.textContent)).observe(
+      announcement,
+      { childList: true, characterData: true, subtree: true },
+    );
+  });
+  // Focused, the example is selected whole: typing replaces it.
+  await page.focus('#input');
+  await page.keyboard.type('Nov\nx');
+  await page.waitForFunction(() =>
+    document.getElementById('announcement').textContent.startsWith('No y'),
+  );
+  const said = await page.evaluate(() => globalThis.said);
+  const failed = native(encoder.encode('Nov\nx')).errors.split('\n')[0];
+  assert.equal(said.at(-1), `No y: ${failed}`);
+  for (const [k, text] of said.entries()) {
+    assert.ok(text.length <= 80 && !text.includes('\n'), text);
+    assert.notEqual(text, said[k - 1] ?? typical, said.join(' | '));
+  }
 });
