@@ -13,10 +13,18 @@ if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
   # A ZIP with the program and its documents at the top, the manual page
   # as HTML, which the user's browser opens.
   require_program(MANDOC mandoc mandoc)
+  if(WIN32)
+    set(manual_command ${MANDOC} -Thtml piecewise.1 > piecewise.html)
+  else()
+    # Served beside the browser page, in its style and linked to it.
+    set(manual_script ${CMAKE_CURRENT_SOURCE_DIR}/cmake/manual_html.cmake)
+    set(manual_command ${CMAKE_COMMAND} -D MANDOC=${MANDOC} -D MANUAL=piecewise.1
+                       -D OUTPUT=piecewise.html -P ${manual_script})
+  endif()
   add_custom_command(
     OUTPUT piecewise.html
-    COMMAND ${MANDOC} -Thtml piecewise.1 > piecewise.html
-    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/piecewise.1
+    COMMAND ${manual_command}
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/piecewise.1 ${manual_script}
     COMMENT "Writing the manual page as HTML")
   add_custom_target(documents ALL DEPENDS piecewise.html)
   install(FILES README.md NEWS.md LICENSE ${CMAKE_CURRENT_BINARY_DIR}/piecewise.html

@@ -1641,6 +1641,37 @@ test('Access: the outcome and the load are announced, the version links to the m
   assert.match(manual.text, /<title>PIECEWISE\(1\)/);
 });
 
+// The manual, served beside the page: in its schemes, at a phone's width,
+// linked back to the page, every file it names served.
+test('Access: the manual follows the light and dark schemes, fits a phone, links back', async (t) => {
+  const backgrounds = [];
+  for (const dark of [false, true]) {
+    const page = await openPage(t, '', { viewport: phone, dark });
+    const failed = [];
+    page.on('response', (response) => response.status() >= 400 && failed.push(response.url()));
+    await page.goto(`${server.origin}/piecewise.html`, { waitUntil: 'load' });
+    const seen = await page.evaluate(() => ({
+      background: getComputedStyle(document.documentElement).backgroundColor,
+      text: getComputedStyle(document.body).color,
+      fits: document.documentElement.scrollWidth <= innerWidth,
+      back: document.querySelector('.back a').getAttribute('href'),
+      icon: document.querySelector('link[rel="icon"]').getAttribute('href'),
+      styled: [...document.styleSheets].map((sheet) => sheet.href.split('/').at(-1)),
+    }));
+    assert.ok(contrast(seen.background, seen.text) >= 4.5, JSON.stringify(seen));
+    assert.deepEqual(
+      [seen.fits, seen.back, seen.icon, seen.styled],
+      [true, 'index.html', 'favicon.svg', ['manual.css']],
+    );
+    backgrounds.push(seen.background);
+    await page.click('.back a');
+    await page.waitForSelector('body[data-loaded="true"]');
+    assert.deepEqual(failed, []);
+    await page.close();
+  }
+  assert.deepEqual(backgrounds, ['rgb(255, 255, 255)', 'rgb(18, 18, 18)']);
+});
+
 // The announcements made while a person types: each one short line, each
 // new, the last the outcome the typing ended on.
 test('Access: one short word of each new outcome, not the whole outcome at each key', async (t) => {
