@@ -289,12 +289,19 @@ function readStop(stop) {
   if (reading.hidden) {
     return;
   }
-  // Beside the run, on the side with more room, level with it.
+  // Beside the run, level with it, on the side with more room, or the
+  // other where it does not fit there; over it where it fits neither.
   const { x, y } = stop.place;
-  const width = reading.offsetWidth;
-  const left = x > svg.clientWidth / 2 ? x - 14 - width : x + 14;
-  reading.style.left = `${Math.min(Math.max(left, 0), svg.clientWidth - width)}px`;
-  reading.style.top = `${y - reading.offsetHeight / 2}px`;
+  const [width, height, room] = [reading.offsetWidth, reading.offsetHeight, svg.clientWidth];
+  const sides = [x - 14 - width, x + 14].filter((left) => left >= 0 && left + width <= room);
+  const left = x > room / 2 ? sides[0] : sides.at(-1);
+  if (left === undefined) {
+    reading.style.left = `${Math.min(Math.max(x - width / 2, 0), room - width)}px`;
+    reading.style.top = `${y - height - 14}px`;
+  } else {
+    reading.style.left = `${left}px`;
+    reading.style.top = `${y - height / 2}px`;
+  }
 }
 
 // A value as the program wrote it, with its = sign, or in four digits
