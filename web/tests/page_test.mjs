@@ -1584,6 +1584,7 @@ const states = [
   ['Failing', 'August\nseven\n'],
   ['Waiting', 'June\n7\n'],
   ['NotANumber', 'July\n-4\n15\n'],
+  ['LargeY', 'May\n2147483647\n30\n'],
   ['LongMonth', `${'September, '.repeat(40)}\n9\n31\n`],
 ];
 
@@ -1593,7 +1594,7 @@ for (const dark of [false, true]) {
       const suffix = input === null ? '' : addressOf(encoder.encode(input));
       const page = await openPage(t, suffix, {
         dark,
-        viewport: name === 'LongMonth' ? phone : desktop,
+        viewport: name === 'LongMonth' || name === 'LargeY' ? phone : desktop,
       });
       await pictureOf(page).catch(() => null);
       await page.evaluate(axeSource);
