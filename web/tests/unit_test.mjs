@@ -10,7 +10,16 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 
 import { addressOf, decodeBytes, encodeBytes, inputOf } from '../address.js';
-import { axisName, outcomeOf, rangeText, shortNumber, tableOf, ticksOf } from '../picture.js';
+import {
+  axisName,
+  fileTitle,
+  outcomeOf,
+  rangeText,
+  reportValues,
+  shortNumber,
+  tableOf,
+  ticksOf,
+} from '../picture.js';
 
 const page = process.env.PIECEWISE_PAGE;
 const { importingMemory, runnerOf } = await import(join(page, 'program.js'));
@@ -89,6 +98,37 @@ test("Picture: the strip's range of y for a case, its NaNs said", () => {
   assert.equal(rangeText([2, 2]), 'y = 2');
   assert.equal(rangeText([NaN, 1, 5]), 'y from 1 to 5, else a NaN');
   assert.equal(rangeText([NaN, NaN]), 'y is a NaN');
+});
+
+test("Picture: a report's values as written, and the saved picture's title of them", () => {
+  const values = reportValues(
+    'Month(s) Mai, 2%\nDay(m) -7\nReal number (b) 6.500000\ny(m, b) = -nan\nOk, lets Go!',
+  );
+  assert.deepEqual(values, { month: 'Mai, 2%', m: -7, b: '6.500000', y: '-nan' });
+  assert.equal(reportValues('Month(s) x\nDay(m) 7\n'), null);
+  assert.deepEqual(fileTitle(values, 400), [
+    'Month(s) Mai, 2%',
+    'm = -7, b = 6.500000',
+    'y(m, b) = -nan',
+  ]);
+  // Too long for the width: short, as the axes write them.
+  const y = '9903520314283042199192993792.000000';
+  const long = {
+    month: 'May',
+    m: 2147483647,
+    b: '340282346638528859811704183484516925440.000000',
+    y,
+  };
+  assert.deepEqual(fileTitle(long, 358), [
+    'Month(s) May',
+    'm = 2147483647, b ≈ 3.403×10³⁸',
+    'y(m, b) ≈ 9.904×10²⁷',
+  ]);
+  assert.deepEqual(fileTitle({ ...long, y }, 1200).at(-1), `y(m, b) = ${y}`);
+  assert.deepEqual(fileTitle({ month: '', m: 7, b: null, y: null }, 358), [
+    'Month(s) ',
+    'm = 7, b not typed yet',
+  ]);
 });
 
 test('Picture: the runs as a table, as the program wrote them', () => {
