@@ -13,22 +13,28 @@ if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
   # A ZIP with the program and its documents at the top, the manual page
   # as HTML, which the user's browser opens.
   require_program(MANDOC mandoc mandoc)
-  if(WIN32)
-    set(manual_command ${MANDOC} -Thtml piecewise.1 > piecewise.html)
-  else()
-    # Served beside the browser page, in its style and linked to it.
+  set(manual_html ${CMAKE_CURRENT_BINARY_DIR}/piecewise.html)
+  if(NOT WIN32)
+    # piecewise.html is the browser page's, served beside it (web/ copies
+    # it there), in its style and linked to it; the ZIP's top has
+    # mandoc's own.
     set(manual_script ${CMAKE_CURRENT_SOURCE_DIR}/cmake/manual_html.cmake)
-    set(manual_command ${CMAKE_COMMAND} -D MANDOC=${MANDOC} -D MANUAL=piecewise.1
-                       -D OUTPUT=piecewise.html -P ${manual_script})
+    add_custom_command(
+      OUTPUT piecewise.html
+      COMMAND ${CMAKE_COMMAND} -D MANDOC=${MANDOC} -D MANUAL=piecewise.1 -D OUTPUT=piecewise.html
+              -P ${manual_script}
+      DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/piecewise.1 ${manual_script}
+      COMMENT "Writing the manual page as HTML for the browser page")
+    set(manual_html ${CMAKE_CURRENT_BINARY_DIR}/manual/piecewise.html)
+    file(MAKE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/manual)
   endif()
   add_custom_command(
-    OUTPUT piecewise.html
-    COMMAND ${manual_command}
-    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/piecewise.1 ${manual_script}
+    OUTPUT ${manual_html}
+    COMMAND ${MANDOC} -Thtml piecewise.1 > ${manual_html}
+    DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/piecewise.1
     COMMENT "Writing the manual page as HTML")
-  add_custom_target(documents ALL DEPENDS piecewise.html)
-  install(FILES README.md NEWS.md LICENSE ${CMAKE_CURRENT_BINARY_DIR}/piecewise.html
-          DESTINATION .)
+  add_custom_target(documents ALL DEPENDS piecewise.html ${manual_html})
+  install(FILES README.md NEWS.md LICENSE ${manual_html} DESTINATION .)
   if(WIN32)
     install(TARGETS piecewise RUNTIME DESTINATION .)
   else()
