@@ -29,7 +29,7 @@ if(NOT BUILD_TESTING)
 endif()
 file(GLOB formatted_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.[ch]pp
      ${PROJECT_SOURCE_DIR}/tests/*.[ch]pp ${PROJECT_SOURCE_DIR}/tests/support/*.[ch]pp
-     ${PROJECT_SOURCE_DIR}/fuzz/*.[ch]pp)
+     ${PROJECT_SOURCE_DIR}/fuzz/*.[ch]pp ${PROJECT_SOURCE_DIR}/tools/*.[ch]pp)
 
 # A test for each file, so that they run side by side; each file takes the
 # .clang-tidy nearest to it.

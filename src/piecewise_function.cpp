@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "exact_power.hpp"
+#include "integer_cosine.hpp"
+
 namespace {
 
 // An interval of b with both bounds excluded, compared at single precision.
@@ -26,13 +29,16 @@ constexpr double e = 0.2F;
 
 double evaluate_y(std::int32_t m, float b) {
   if (m < first_case_m_bound && first_range.contains(b)) {
-    return std::cos(m) * (std::pow(b, 5) / 3 + m);
+    return integer_cosine(m) * (fifth_power(b) / 3 + m);
   }
   if (second_range.contains(b)) {
+    // The C library's pow: no platform's misrounding shows in the
+    // report's six decimals of a value this size.
     return std::pow(static_cast<double>(m) / b, e);
   }
   if (third_range.contains(b)) {
-    return std::pow(m, 3) + std::pow(b, 2);
+    // b^2 in double is exact: 48 bits.
+    return cube(m) + static_cast<double>(b) * b;
   }
   return 0;
 }

@@ -79,6 +79,29 @@ INSTANTIATE_TEST_SUITE_P(
                     function_case{INT32_MAX, 30.0F, "9903520300447984143910830080.000000"},
                     function_case{INT32_MIN, 30.0F, "-9903520314283042199192993792.000000"}));
 
+// Large days, where platforms' cos and pow once differed: y is the
+// correctly rounded cosine and powers' on every platform, and the C
+// library's pow of the second case shows no misrounding in six decimals.
+INSTANTIATE_TEST_SUITE_P(
+    LargeDays, evaluate_y_reports,
+    testing::Values(
+        function_case{INT32_MIN, 6.5F, "-510705469.288345"},
+        function_case{INT32_MIN, std::nextafter(9.0F, 0.0F), "-510701708.141004"},
+        function_case{-2147483647, std::nextafter(5.0F, infinity), "1479264813.722899"},
+        // the day nearest a multiple of pi/2: its cosine is -7.2e-10
+        function_case{-534483448, 7.0F, "0.279167"},
+        function_case{-1689725539, 6.25F, "-1689715080.614767"},
+        // the largest quotients of the second case
+        function_case{INT32_MAX, std::nextafter(10.0F, infinity), "46.385900"},
+        function_case{INT32_MAX, std::nextafter(20.0F, 0.0F), "40.381273"},
+        function_case{1000000000, 10.5F, "39.424134"},
+        // cubes past 2^53, which glibc's pow misrounds
+        function_case{251379, 33.822727F, "15884991353114084.000000"},
+        function_case{1689725539, 34.348228454589844F, "4824457717710246887248887808.000000"},
+        function_case{-1689725539, 34.348228454589844F, "-4824457717710246887248887808.000000"},
+        // a cube halfway between two doubles, rounded to even
+        function_case{-208065, 25.5F, "-9007351116673974.000000"}));
+
 INSTANTIATE_TEST_SUITE_P(
     OutsideEveryCase, evaluate_y_reports,
     testing::Values(function_case{1, 5.0F, "0.000000"}, function_case{1, 9.0F, "0.000000"},

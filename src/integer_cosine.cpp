@@ -1,0 +1,206 @@
+// cos(n) for a 32-bit n, correctly rounded: n reduced exactly by pi/2 in
+// integer arithmetic, then the cosine or sine of what is left as a series
+// in double-double arithmetic (a value as the unevaluated sum of two
+// doubles, about 106 bits), rounded once at the end.
+//
+// Double-double arithmetic needs each product and sum rounded once to
+// double, as IEEE 754 says: the build keeps the compiler from fusing a
+// multiply and an add (-ffp-contract=off), and no fma is used, since not
+// every platform has one in hardware.
+
+#include "integer_cosine.hpp"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+#include "power_of_two.hpp"
+
+namespace {
+
+struct double_double {
+  double high;
+  double low;
+};
+
+// a + b exactly as a sum of two doubles, when |a| >= |b| (Dekker).
+double_double quick_two_sum(double a, double b) {
+  const double sum = a + b;
+  return {sum, b - (sum - a)};
+}
+
+// a + b exactly as a sum of two doubles, whichever is larger (Knuth).
+double_double two_sum(double a, double b) {
+  const double sum = a + b;
+  const double b_part = sum - a;
+  return {sum, (a - (sum - b_part)) + (b - b_part)};
+}
+
+// a split into two halves of 26 bits each, whose products are exact
+// (Veltkamp): 2^27 + 1.
+double_double split(double a) {
+  constexpr double splitter = 134217729.0;
+  const double scaled = splitter * a;
+  const double high = scaled - (scaled - a);
+  return {high, a - high};
+}
+
+// a × b exactly as a sum of two doubles (Dekker), with no fma.
+double_double two_product(double a, double b) {
+  const double product = a * b;
+  const double_double x = split(a);
+  const double_double y = split(b);
+  const double error =
+      ((x.high * y.high - product) + x.high * y.low + x.low * y.high) + x.low * y.low;
+  return {product, error};
+}
+
+double_double add(double_double a, double_double b) {
+  const double_double sum = two_sum(a.high, b.high);
+  return quick_two_sum(sum.high, sum.low + (a.low + b.low));
+}
+
+double_double multiply(double_double a, double_double b) {
+  const double_double product = two_product(a.high, b.high);
+  return quick_two_sum(product.high, product.low + (a.high * b.low + a.low * b.high));
+}
+
+// 2/pi × 2^224, rounded down, in 32-bit limbs, least significant first:
+// floor(2/pi * 2**224) with mpmath at 600 bits. For n <= 2^31, n × 2/pi
+// is then known to within 2^-193. No such n lies closer to a multiple of
+// pi/2 than 534483448, whose fraction is 2^-31.49 (the convergents of
+// pi/2 tell), so the fraction left is 2^-32 or more, known to 161 bits.
+constexpr std::array<std::uint32_t, 7> two_over_pi = {
+    0xfe5163ab, 0x3c439041, 0xdb629599, 0xf534ddc0, 0xfc2757d1, 0x4e441529, 0xa2f9836e};
+
+// n = (quadrant + fraction) × pi/2, with |fraction| <= 1/2: quadrant
+// modulo 4, fraction to 106 bits.
+struct reduction {
+  std::uint32_t quadrant;
+  double_double fraction;
+};
+
+// For 0 < n <= 2^31: n × 2/pi in fixed point, exact but for the last
+// bits of 2/pi, its whole part the quadrant and its rest the fraction.
+reduction reduce(std::uint32_t n) {
+  std::array<std::uint32_t, 8> product{};
+  std::uint64_t carry = 0;
+  for (std::size_t i = 0; i < two_over_pi.size(); ++i) {
+    carry += static_cast<std::uint64_t>(n) * two_over_pi[i];
+    product[i] = static_cast<std::uint32_t>(carry);
+    carry >>= 32;
+  }
+  product[7] = static_cast<std::uint32_t>(carry);
+  std::uint32_t quadrant = product[7];
+  // A fraction of 1/2 or more is the next quadrant less 1 - fraction.
+  const bool negative = (product[6] >> 31) != 0;
+  if (negative) {
+    ++quadrant;
+    std::uint64_t borrow = 1;
+    for (std::size_t i = 0; i < 7; ++i) {
+      borrow += static_cast<std::uint32_t>(~product[i]);
+      product[i] = static_cast<std::uint32_t>(borrow);
+      borrow >>= 32;
+    }
+  }
+  // The fraction's leading 106 bits as two doubles of 53. Being 2^-32 or
+  // more and below 1/2, it starts in the top limb, after 1 to 31 zeros.
+  const int shift = std::countl_zero(product[6]);
+  const std::uint64_t leading = (static_cast<std::uint64_t>(product[6]) << 32 | product[5])
+                                    << shift |
+                                product[4] >> (32 - shift);
+  const std::uint64_t next = (static_cast<std::uint64_t>(product[4]) << 32 | product[3]) << shift |
+                             product[2] >> (32 - shift);
+  const std::uint64_t high_bits = leading >> 11;
+  const std::uint64_t low_bits = (leading & 0x7FF) << 42 | next >> 22;
+  const int exponent = -53 - shift;
+  double_double fraction =
+      quick_two_sum(static_cast<double>(high_bits) * power_of_two(exponent),
+                    static_cast<double>(low_bits) * power_of_two(exponent - 53));
+  if (negative) {
+    fraction = {-fraction.high, -fraction.low};
+  }
+  return {.quadrant = quadrant & 3, .fraction = fraction};
+}
+
+// The Taylor series of cos(x pi/2) and sin(x pi/2)/x in u = x^2, for
+// |x| <= 1/2: its terms from u^8 on are below 2^-49 and summed in
+// double; the rest in double-double. Each coefficient, (-1)^j (pi/2)^k/k!
+// with k = 2j or 2j + 1, is mpmath's at 600 bits rounded to a double and
+// its remainder to another. The terms left out are below 2^-107.
+struct series {
+  std::array<double, 7> trailing;        // of u^14 down to u^8
+  std::array<double_double, 8> leading;  // of u^7 down to u^0
+};
+
+constexpr series cosine_series = {
+    .trailing = {0x1.3aab85bac2365p-80, -0x1.789d662bb5482p-72, 0x1.838d8f4321800p-64,
+                 -0x1.52ae4120fde27p-56, 0x1.ef6e308d6d1c4p-49, -0x1.2a0c591af8314p-41,
+                 0x1.20c62c2f2d7f5p-34},
+    .leading = {{{-0x1.b6e24f44b128fp-28, -0x1.6de1e0a0c23b9p-83},
+                 {0x1.f9d38a3763cc3p-22, -0x1.c8a14c8bd6bc5p-76},
+                 {-0x1.a6d1f2a204a8cp-16, 0x1.5961232276df6p-70},
+                 {0x1.e1f506891babbp-11, -0x1.7362f495c096dp-68},
+                 {-0x1.55d3c7e3cbffap-6, 0x1.d582920937625p-65},
+                 {0x1.03c1f081b5ac4p-2, -0x1.32b33f87fc145p-56},
+                 {-0x1.3bd3cc9be45dep+0, -0x1.692b71366cc04p-54},
+                 {0x1p+0, 0}}},
+};
+
+constexpr series sine_series = {
+    .trailing = {0x1.10b5242e256ccp-84, -0x1.5e91aac4928dbp-76, 0x1.859c594ba4573p-68,
+                 -0x1.7215f879e1ac9p-60, 0x1.2877020d52cf0p-52, -0x1.8a404211f9547p-45,
+                 0x1.aaec32af93359p-38},
+    .leading = {{{-0x1.6fadb9f155744p-31, 0x1.bab97c50b4cd0p-85},
+                 {0x1.e8f434d018d63p-25, 0x1.94682b2571263p-80},
+                 {-0x1.e3074fde8871fp-19, -0x1.88ef203b0a336p-73},
+                 {0x1.50783487ee782p-13, -0x1.1be14e6e8854ap-67},
+                 {-0x1.32d2cce62bd86p-8, 0x1.066847a026e69p-62},
+                 {0x1.466bc6775aae2p-4, -0x1.6dc0cbddb0fc3p-59},
+                 {-0x1.4abbce625be53p-1, 0x1.05511c68476a8p-55},
+                 {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54}}},
+};
+
+// The series at u by Horner's rule, the highest power first.
+double_double horner(const series &s, double_double u) {
+  double tail = 0;
+  for (const double c : s.trailing) {
+    // cppcheck-suppress useStlAlgorithm ; Horner's rule reads as itself
+    tail = tail * u.high + c;
+  }
+  double_double total{tail, 0};
+  for (const double_double &c : s.leading) {
+    // cppcheck-suppress useStlAlgorithm ; Horner's rule reads as itself
+    total = add(multiply(total, u), c);
+  }
+  return total;
+}
+
+}  // namespace
+
+cosine_parts integer_cosine_parts(std::int32_t n) {
+  if (n == 0) {
+    return {.high = 1, .low = 0};
+  }
+  // cos is even; |n| as unsigned, where -n would overflow for the least n.
+  const std::uint32_t magnitude =
+      n < 0 ? 0U - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
+  const reduction reduced = reduce(magnitude);
+  const double_double x = reduced.fraction;
+  const std::uint32_t quadrant = reduced.quadrant;
+  const double_double u = multiply(x, x);
+  // cos(n) = cos(x pi/2), -sin(x pi/2), -cos(x pi/2), sin(x pi/2) in the
+  // quadrants 0 to 3.
+  double_double y =
+      quadrant % 2 == 0 ? horner(cosine_series, u) : multiply(x, horner(sine_series, u));
+  if (quadrant == 1 || quadrant == 2) {
+    y = {-y.high, -y.low};
+  }
+  return {.high = y.high, .low = y.low};
+}
+
+double integer_cosine(std::int32_t n) {
+  const cosine_parts y = integer_cosine_parts(n);
+  return y.high + y.low;
+}
