@@ -12,6 +12,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -124,57 +125,92 @@ reduction reduce(std::uint32_t n) {
   return {.quadrant = quadrant & 3, .fraction = fraction};
 }
 
-// The Taylor series of cos(x pi/2) and sin(x pi/2)/x in u = x^2, for
-// |x| <= 1/2: its terms from u^8 on are below 2^-49 and summed in
-// double; the rest in double-double. Each coefficient, (-1)^j (pi/2)^k/k!
-// with k = 2j or 2j + 1, is mpmath's at 600 bits rounded to a double and
-// its remainder to another. The terms left out are below 2^-107.
-struct series {
-  std::array<double, 7> trailing;        // of u^14 down to u^8
-  std::array<double_double, 8> leading;  // of u^7 down to u^0
-};
+// The Taylor series of cos(x pi/2) and of sin(x pi/2)/x in u = x^2, for
+// |x| <= 1/2, the coefficients of u^14 down to u^0: each, (-1)^j
+// (pi/2)^k/k! with k = 2j or 2j + 1, mpmath's at 600 bits rounded to a
+// double and its remainder to another. The terms left out are below
+// 2^-107 of the sum.
+using series = std::array<double_double, 15>;
 
-constexpr series cosine_series = {
-    .trailing = {0x1.3aab85bac2365p-80, -0x1.789d662bb5482p-72, 0x1.838d8f4321800p-64,
-                 -0x1.52ae4120fde27p-56, 0x1.ef6e308d6d1c4p-49, -0x1.2a0c591af8314p-41,
-                 0x1.20c62c2f2d7f5p-34},
-    .leading = {{{-0x1.b6e24f44b128fp-28, -0x1.6de1e0a0c23b9p-83},
-                 {0x1.f9d38a3763cc3p-22, -0x1.c8a14c8bd6bc5p-76},
-                 {-0x1.a6d1f2a204a8cp-16, 0x1.5961232276df6p-70},
-                 {0x1.e1f506891babbp-11, -0x1.7362f495c096dp-68},
-                 {-0x1.55d3c7e3cbffap-6, 0x1.d582920937625p-65},
-                 {0x1.03c1f081b5ac4p-2, -0x1.32b33f87fc145p-56},
-                 {-0x1.3bd3cc9be45dep+0, -0x1.692b71366cc04p-54},
-                 {0x1p+0, 0}}},
-};
+constexpr series cosine_series = {{{0x1.3aab85bac2365p-80, -0x1.b618dab265a90p-135},
+                                   {-0x1.789d662bb5482p-72, -0x1.01d70ae199b04p-130},
+                                   {0x1.838d8f4321800p-64, -0x1.453680e7f5659p-120},
+                                   {-0x1.52ae4120fde27p-56, 0x1.76dd247cd9002p-110},
+                                   {0x1.ef6e308d6d1c4p-49, -0x1.c5f7779fbdd48p-103},
+                                   {-0x1.2a0c591af8314p-41, -0x1.215803afbd5f8p-95},
+                                   {0x1.20c62c2f2d7f5p-34, -0x1.5a3cd1a11c7a2p-88},
+                                   {-0x1.b6e24f44b128fp-28, -0x1.6de1e0a0c23b9p-83},
+                                   {0x1.f9d38a3763cc3p-22, -0x1.c8a14c8bd6bc5p-76},
+                                   {-0x1.a6d1f2a204a8cp-16, 0x1.5961232276df6p-70},
+                                   {0x1.e1f506891babbp-11, -0x1.7362f495c096dp-68},
+                                   {-0x1.55d3c7e3cbffap-6, 0x1.d582920937625p-65},
+                                   {0x1.03c1f081b5ac4p-2, -0x1.32b33f87fc145p-56},
+                                   {-0x1.3bd3cc9be45dep+0, -0x1.692b71366cc04p-54},
+                                   {0x1p+0, 0}}};
 
-constexpr series sine_series = {
-    .trailing = {0x1.10b5242e256ccp-84, -0x1.5e91aac4928dbp-76, 0x1.859c594ba4573p-68,
-                 -0x1.7215f879e1ac9p-60, 0x1.2877020d52cf0p-52, -0x1.8a404211f9547p-45,
-                 0x1.aaec32af93359p-38},
-    .leading = {{{-0x1.6fadb9f155744p-31, 0x1.bab97c50b4cd0p-85},
-                 {0x1.e8f434d018d63p-25, 0x1.94682b2571263p-80},
-                 {-0x1.e3074fde8871fp-19, -0x1.88ef203b0a336p-73},
-                 {0x1.50783487ee782p-13, -0x1.1be14e6e8854ap-67},
-                 {-0x1.32d2cce62bd86p-8, 0x1.066847a026e69p-62},
-                 {0x1.466bc6775aae2p-4, -0x1.6dc0cbddb0fc3p-59},
-                 {-0x1.4abbce625be53p-1, 0x1.05511c68476a8p-55},
-                 {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54}}},
+constexpr series sine_series = {{{0x1.10b5242e256ccp-84, -0x1.163d6ee411febp-141},
+                                 {-0x1.5e91aac4928dbp-76, 0x1.36e8311afce96p-130},
+                                 {0x1.859c594ba4573p-68, 0x1.46446588874ecp-123},
+                                 {-0x1.7215f879e1ac9p-60, 0x1.a2cc59fc2e3e8p-114},
+                                 {0x1.2877020d52cf0p-52, -0x1.c9db31d99b9a3p-106},
+                                 {-0x1.8a404211f9547p-45, -0x1.6d424c0620248p-103},
+                                 {0x1.aaec32af93359p-38, 0x1.4fe55050e576ap-93},
+                                 {-0x1.6fadb9f155744p-31, 0x1.bab97c50b4cd0p-85},
+                                 {0x1.e8f434d018d63p-25, 0x1.94682b2571263p-80},
+                                 {-0x1.e3074fde8871fp-19, -0x1.88ef203b0a336p-73},
+                                 {0x1.50783487ee782p-13, -0x1.1be14e6e8854ap-67},
+                                 {-0x1.32d2cce62bd86p-8, 0x1.066847a026e69p-62},
+                                 {0x1.466bc6775aae2p-4, -0x1.6dc0cbddb0fc3p-59},
+                                 {-0x1.4abbce625be53p-1, 0x1.05511c68476a8p-55},
+                                 {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54}}};
+
+// How much of a series a sum takes: its terms from u^highest down, those
+// of u^lowest_in_double and above in double, the rest in double-double.
+// The terms of u^4 and above are below 2^-18 of the sum, those of u^8 and
+// above below 2^-49, u^10's below 2^-67 and u^14's below 2^-107; a term
+// summed in double is off by 2^-52 of itself or so.
+struct terms {
+  std::size_t highest;
+  std::size_t lowest_in_double;
 };
 
 // The series at u by Horner's rule, the highest power first.
-double_double horner(const series &s, double_double u) {
+double_double horner(const series &s, double_double u, terms taken) {
+  const std::size_t last = s.size() - 1;
   double tail = 0;
-  for (const double c : s.trailing) {
-    // cppcheck-suppress useStlAlgorithm ; Horner's rule reads as itself
-    tail = tail * u.high + c;
+  for (std::size_t i = last - taken.highest; i <= last - taken.lowest_in_double; ++i) {
+    tail = tail * u.high + s[i].high;
   }
   double_double total{tail, 0};
-  for (const double_double &c : s.leading) {
-    // cppcheck-suppress useStlAlgorithm ; Horner's rule reads as itself
-    total = add(multiply(total, u), c);
+  for (std::size_t i = last - taken.lowest_in_double + 1; i <= last; ++i) {
+    total = add(multiply(total, u), s[i]);
   }
   return total;
+}
+
+// cos(n) from its reduction: cos(x pi/2), -sin(x pi/2), -cos(x pi/2) and
+// sin(x pi/2) in the quadrants 0 to 3.
+double_double cosine(const reduction &reduced, terms taken) {
+  const double_double x = reduced.fraction;
+  const double_double u = multiply(x, x);
+  double_double y = reduced.quadrant % 2 == 0 ? horner(cosine_series, u, taken)
+                                              : multiply(x, horner(sine_series, u, taken));
+  if (reduced.quadrant == 1 || reduced.quadrant == 2) {
+    y = {-y.high, -y.low};
+  }
+  return y;
+}
+
+// The fast sum: up to u^10, those of u^4 and above in double, within
+// 2^-67 of cos(n) or so. The accurate one: up to u^14, those of u^8 and
+// above in double, within 2^-101 (the exhaustive check finds 2^-102).
+constexpr terms fast_terms{.highest = 10, .lowest_in_double = 4};
+constexpr terms accurate_terms{.highest = 14, .lowest_in_double = 8};
+constexpr double fast_error = 0x1p-66;
+
+// |n| as unsigned, where -n would overflow for the least n; cos is even.
+std::uint32_t magnitude(std::int32_t n) {
+  return n < 0 ? 0U - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
 }
 
 }  // namespace
@@ -183,24 +219,23 @@ cosine_parts integer_cosine_parts(std::int32_t n) {
   if (n == 0) {
     return {.high = 1, .low = 0};
   }
-  // cos is even; |n| as unsigned, where -n would overflow for the least n.
-  const std::uint32_t magnitude =
-      n < 0 ? 0U - static_cast<std::uint32_t>(n) : static_cast<std::uint32_t>(n);
-  const reduction reduced = reduce(magnitude);
-  const double_double x = reduced.fraction;
-  const std::uint32_t quadrant = reduced.quadrant;
-  const double_double u = multiply(x, x);
-  // cos(n) = cos(x pi/2), -sin(x pi/2), -cos(x pi/2), sin(x pi/2) in the
-  // quadrants 0 to 3.
-  double_double y =
-      quadrant % 2 == 0 ? horner(cosine_series, u) : multiply(x, horner(sine_series, u));
-  if (quadrant == 1 || quadrant == 2) {
-    y = {-y.high, -y.low};
-  }
+  const double_double y = cosine(reduce(magnitude(n)), accurate_terms);
   return {.high = y.high, .low = y.low};
 }
 
 double integer_cosine(std::int32_t n) {
-  const cosine_parts y = integer_cosine_parts(n);
-  return y.high + y.low;
+  if (n == 0) {
+    return 1;
+  }
+  const reduction reduced = reduce(magnitude(n));
+  // The fast sum's rounding is cos(n)'s wherever the bounds of its error
+  // round alike; else the accurate sum's.
+  const double_double fast = cosine(reduced, fast_terms);
+  const double error = std::abs(fast.high) * fast_error;
+  const double below = fast.high + (fast.low - error);
+  if (below == fast.high + (fast.low + error)) {
+    return below;
+  }
+  const double_double accurate = cosine(reduced, accurate_terms);
+  return accurate.high + accurate.low;
 }

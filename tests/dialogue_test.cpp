@@ -141,6 +141,28 @@ INSTANTIATE_TEST_SUITE_P(
                 report("M", "-32", "16.000000", "-nan"))),
     case_name<dialogue_case>);
 
+// The same report on every platform, however large the day: the
+// correctly rounded cosine and powers, and the C library's pow where its
+// misrounding never shows.
+INSTANTIATE_TEST_SUITE_P(
+    LargeDays, dialogue,
+    testing::Values(
+        success("CosineOfTheLeastDay", "M\n-2147483648\n6.5\n",
+                report("M", "-2147483648", "6.500000", "-510705469.288345")),
+        success("CosineNearestZero", "M\n-534483448\n7\n",
+                report("M", "-534483448", "7.000000", "0.279167")),
+        success("CosineOfALargeDay", "M\n-1689725539\n6.25\n",
+                report("M", "-1689725539", "6.250000", "-1689715080.614767")),
+        success("LargestQuotient", "M\n2147483647\n10.000001\n",
+                report("M", "2147483647", "10.000001", "46.385900")),
+        success("CubePastTwoTo53", "M\n251379\n33.822727\n",
+                report("M", "251379", "33.822727", "15884991353114084.000000")),
+        success("CubeOfALargeDay", "M\n1689725539\n34.348228454589844\n",
+                report("M", "1689725539", "34.348228", "4824457717710246887248887808.000000")),
+        success("CubeOfTheLeastDay", "M\n-2147483648\n30\n",
+                report("M", "-2147483648", "30.000000", "-9903520314283042199192993792.000000"))),
+    case_name<dialogue_case>);
+
 INSTANTIATE_TEST_SUITE_P(
     Refused, dialogue,
     testing::Values(

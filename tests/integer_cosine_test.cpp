@@ -50,4 +50,26 @@ INSTANTIATE_TEST_SUITE_P(NearMultiplesOfHalfPi, integer_cosine_rounds,
                                          cosine_case{52174, 0x1.719a47d413c35p-18},
                                          cosine_case{-355, -0x1.fffffffc18e4cp-1}));
 
+// The days whose cosine lies nearest a midpoint between two doubles, the
+// hardest to round, as the exhaustive check finds them: from 2.6e-10 to
+// 3.9e-9 units in the last place away, where the fast sum cannot tell
+// and the accurate one must.
+INSTANTIATE_TEST_SUITE_P(HardestToRound, integer_cosine_rounds,
+                         testing::Values(cosine_case{-1049390607, -0x1.0d95f74fce185p-1},
+                                         cosine_case{-556061304, 0x1.6292f7b5b6c89p-2},
+                                         cosine_case{-136613920, -0x1.09b460248cff2p-1},
+                                         cosine_case{-594220884, 0x1.faadf4db509p-1},
+                                         cosine_case{-1315207299, 0x1.d8d6cc18801cbp-2},
+                                         cosine_case{-471598327, 0x1.965cdd89fede9p-1},
+                                         cosine_case{-1937838246, 0x1.592de0a6d3c92p-4},
+                                         cosine_case{-1235246464, -0x1.a610b73db0346p-2},
+                                         cosine_case{-610112104, 0x1.6e3049abc813fp-2},
+                                         cosine_case{-1174548727, 0x1.56e35cd750618p-2},
+                                         cosine_case{-238192083, -0x1.b86159c2217eap-1},
+                                         cosine_case{-886194318, 0x1.1f6b7f6791a1ap-9},
+                                         cosine_case{-1398239113, -0x1.ee972d840d454p-1},
+                                         cosine_case{-254464280, 0x1.fff212b9a862ap-1},
+                                         cosine_case{-461727165, -0x1.efcf8374f75b4p-2},
+                                         cosine_case{-1223633190, -0x1.823ac8f37d553p-3}));
+
 }  // namespace
