@@ -203,7 +203,9 @@ double_double cosine(const reduction &reduced, terms taken) {
 
 // The fast sum: up to u^10, those of u^4 and above in double, within
 // 2^-67 of cos(n) or so. The accurate one: up to u^14, those of u^8 and
-// above in double, within 2^-101 (the exhaustive check finds 2^-102).
+// above in double, within 2^-100 or so: the exhaustive check finds it
+// 1.7e-15 units in the last place off at most, where the days hardest to
+// round lie 2.6e-10 of a unit from a midpoint.
 constexpr terms fast_terms{.highest = 10, .lowest_in_double = 4};
 constexpr terms accurate_terms{.highest = 14, .lowest_in_double = 8};
 constexpr double fast_error = 0x1p-66;

@@ -15,10 +15,11 @@ struct cosine_parts {
 };
 cosine_parts integer_cosine_parts(std::int32_t n);
 
-// cos(n), rounded to nearest. A sum within about 2^-100 of cos(n)
-// rounds as cos(n) itself unless cos(n) lies that close to a midpoint
-// between two doubles; for no 32-bit n does it, as the exhaustive check
-// against MPFR finds (tools/rounding_check.cpp).
+// cos(n), rounded to nearest: a fast sum where a test of its error
+// bounds says that it rounds as cos(n), else the accurate one. That one,
+// within about 2^-100 of cos(n), rounds as cos(n) itself unless cos(n)
+// lies that close to a midpoint between two doubles; for no 32-bit n does
+// it, as the exhaustive check against MPFR finds (tools/rounding_check).
 double integer_cosine(std::int32_t n);
 
 #endif

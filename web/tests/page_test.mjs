@@ -184,6 +184,8 @@ const typed = [
   ['DayNotANumber', 'x\nabc\n'],
   ['EndOfInput', 'x\n'],
   ['DayOutOfRange', 'x\n99999999999\n1\n'],
+  ['CosineOfTheLeastDay', 'x\n-2147483648\n6.5\n'],
+  ['CubePastTwoTo53', 'x\n251379\n33.822727\n'],
 ];
 
 test('Report: each typed input as the native program reports it', async (t) => {
