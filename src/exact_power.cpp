@@ -71,7 +71,7 @@ double rounded(const natural &n, int scale) {
   if (rest > half || (rest == half && (sticky || (significand & 1) != 0))) {
     ++significand;  // 2^53 at most, still exact in a double
   }
-  const int exponent = 32 * static_cast<int>(top + 1) - shift - 64 + 11 + scale;
+  const int exponent = (32 * static_cast<int>(top + 1)) - shift - 64 + 11 + scale;
   return static_cast<double>(significand) * power_of_two(exponent);
 }
 

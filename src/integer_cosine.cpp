@@ -28,14 +28,14 @@ struct double_double {
 // a + b exactly as a sum of two doubles, when |a| >= |b| (Dekker).
 double_double quick_two_sum(double a, double b) {
   const double sum = a + b;
-  return {sum, b - (sum - a)};
+  return {.high = sum, .low = b - (sum - a)};
 }
 
 // a + b exactly as a sum of two doubles, whichever is larger (Knuth).
 double_double two_sum(double a, double b) {
   const double sum = a + b;
   const double b_part = sum - a;
-  return {sum, (a - (sum - b_part)) + (b - b_part)};
+  return {.high = sum, .low = (a - (sum - b_part)) + (b - b_part)};
 }
 
 // a split into two halves of 26 bits each, whose products are exact
@@ -44,7 +44,7 @@ double_double split(double a) {
   constexpr double splitter = 134217729.0;
   const double scaled = splitter * a;
   const double high = scaled - (scaled - a);
-  return {high, a - high};
+  return {.high = high, .low = a - high};
 }
 
 // a × b exactly as a sum of two doubles (Dekker), with no fma.
@@ -53,8 +53,8 @@ double_double two_product(double a, double b) {
   const double_double x = split(a);
   const double_double y = split(b);
   const double error =
-      ((x.high * y.high - product) + x.high * y.low + x.low * y.high) + x.low * y.low;
-  return {product, error};
+      ((x.high * y.high - product) + x.high * y.low + x.low * y.high) + (x.low * y.low);
+  return {.high = product, .low = error};
 }
 
 double_double add(double_double a, double_double b) {
@@ -120,7 +120,7 @@ reduction reduce(std::uint32_t n) {
       quick_two_sum(static_cast<double>(high_bits) * power_of_two(exponent),
                     static_cast<double>(low_bits) * power_of_two(exponent - 53));
   if (negative) {
-    fraction = {-fraction.high, -fraction.low};
+    fraction = {.high = -fraction.high, .low = -fraction.low};
   }
   return {.quadrant = quadrant & 3, .fraction = fraction};
 }
@@ -132,37 +132,37 @@ reduction reduce(std::uint32_t n) {
 // 2^-107 of the sum.
 using series = std::array<double_double, 15>;
 
-constexpr series cosine_series = {{{0x1.3aab85bac2365p-80, -0x1.b618dab265a90p-135},
-                                   {-0x1.789d662bb5482p-72, -0x1.01d70ae199b04p-130},
-                                   {0x1.838d8f4321800p-64, -0x1.453680e7f5659p-120},
-                                   {-0x1.52ae4120fde27p-56, 0x1.76dd247cd9002p-110},
-                                   {0x1.ef6e308d6d1c4p-49, -0x1.c5f7779fbdd48p-103},
-                                   {-0x1.2a0c591af8314p-41, -0x1.215803afbd5f8p-95},
-                                   {0x1.20c62c2f2d7f5p-34, -0x1.5a3cd1a11c7a2p-88},
-                                   {-0x1.b6e24f44b128fp-28, -0x1.6de1e0a0c23b9p-83},
-                                   {0x1.f9d38a3763cc3p-22, -0x1.c8a14c8bd6bc5p-76},
-                                   {-0x1.a6d1f2a204a8cp-16, 0x1.5961232276df6p-70},
-                                   {0x1.e1f506891babbp-11, -0x1.7362f495c096dp-68},
-                                   {-0x1.55d3c7e3cbffap-6, 0x1.d582920937625p-65},
-                                   {0x1.03c1f081b5ac4p-2, -0x1.32b33f87fc145p-56},
-                                   {-0x1.3bd3cc9be45dep+0, -0x1.692b71366cc04p-54},
-                                   {0x1p+0, 0}}};
+constexpr series cosine_series = {{{.high = 0x1.3aab85bac2365p-80, .low = -0x1.b618dab265a90p-135},
+                                   {.high = -0x1.789d662bb5482p-72, .low = -0x1.01d70ae199b04p-130},
+                                   {.high = 0x1.838d8f4321800p-64, .low = -0x1.453680e7f5659p-120},
+                                   {.high = -0x1.52ae4120fde27p-56, .low = 0x1.76dd247cd9002p-110},
+                                   {.high = 0x1.ef6e308d6d1c4p-49, .low = -0x1.c5f7779fbdd48p-103},
+                                   {.high = -0x1.2a0c591af8314p-41, .low = -0x1.215803afbd5f8p-95},
+                                   {.high = 0x1.20c62c2f2d7f5p-34, .low = -0x1.5a3cd1a11c7a2p-88},
+                                   {.high = -0x1.b6e24f44b128fp-28, .low = -0x1.6de1e0a0c23b9p-83},
+                                   {.high = 0x1.f9d38a3763cc3p-22, .low = -0x1.c8a14c8bd6bc5p-76},
+                                   {.high = -0x1.a6d1f2a204a8cp-16, .low = 0x1.5961232276df6p-70},
+                                   {.high = 0x1.e1f506891babbp-11, .low = -0x1.7362f495c096dp-68},
+                                   {.high = -0x1.55d3c7e3cbffap-6, .low = 0x1.d582920937625p-65},
+                                   {.high = 0x1.03c1f081b5ac4p-2, .low = -0x1.32b33f87fc145p-56},
+                                   {.high = -0x1.3bd3cc9be45dep+0, .low = -0x1.692b71366cc04p-54},
+                                   {.high = 0x1p+0, .low = 0}}};
 
-constexpr series sine_series = {{{0x1.10b5242e256ccp-84, -0x1.163d6ee411febp-141},
-                                 {-0x1.5e91aac4928dbp-76, 0x1.36e8311afce96p-130},
-                                 {0x1.859c594ba4573p-68, 0x1.46446588874ecp-123},
-                                 {-0x1.7215f879e1ac9p-60, 0x1.a2cc59fc2e3e8p-114},
-                                 {0x1.2877020d52cf0p-52, -0x1.c9db31d99b9a3p-106},
-                                 {-0x1.8a404211f9547p-45, -0x1.6d424c0620248p-103},
-                                 {0x1.aaec32af93359p-38, 0x1.4fe55050e576ap-93},
-                                 {-0x1.6fadb9f155744p-31, 0x1.bab97c50b4cd0p-85},
-                                 {0x1.e8f434d018d63p-25, 0x1.94682b2571263p-80},
-                                 {-0x1.e3074fde8871fp-19, -0x1.88ef203b0a336p-73},
-                                 {0x1.50783487ee782p-13, -0x1.1be14e6e8854ap-67},
-                                 {-0x1.32d2cce62bd86p-8, 0x1.066847a026e69p-62},
-                                 {0x1.466bc6775aae2p-4, -0x1.6dc0cbddb0fc3p-59},
-                                 {-0x1.4abbce625be53p-1, 0x1.05511c68476a8p-55},
-                                 {0x1.921fb54442d18p+0, 0x1.1a62633145c07p-54}}};
+constexpr series sine_series = {{{.high = 0x1.10b5242e256ccp-84, .low = -0x1.163d6ee411febp-141},
+                                 {.high = -0x1.5e91aac4928dbp-76, .low = 0x1.36e8311afce96p-130},
+                                 {.high = 0x1.859c594ba4573p-68, .low = 0x1.46446588874ecp-123},
+                                 {.high = -0x1.7215f879e1ac9p-60, .low = 0x1.a2cc59fc2e3e8p-114},
+                                 {.high = 0x1.2877020d52cf0p-52, .low = -0x1.c9db31d99b9a3p-106},
+                                 {.high = -0x1.8a404211f9547p-45, .low = -0x1.6d424c0620248p-103},
+                                 {.high = 0x1.aaec32af93359p-38, .low = 0x1.4fe55050e576ap-93},
+                                 {.high = -0x1.6fadb9f155744p-31, .low = 0x1.bab97c50b4cd0p-85},
+                                 {.high = 0x1.e8f434d018d63p-25, .low = 0x1.94682b2571263p-80},
+                                 {.high = -0x1.e3074fde8871fp-19, .low = -0x1.88ef203b0a336p-73},
+                                 {.high = 0x1.50783487ee782p-13, .low = -0x1.1be14e6e8854ap-67},
+                                 {.high = -0x1.32d2cce62bd86p-8, .low = 0x1.066847a026e69p-62},
+                                 {.high = 0x1.466bc6775aae2p-4, .low = -0x1.6dc0cbddb0fc3p-59},
+                                 {.high = -0x1.4abbce625be53p-1, .low = 0x1.05511c68476a8p-55},
+                                 {.high = 0x1.921fb54442d18p+0, .low = 0x1.1a62633145c07p-54}}};
 
 // How much of a series a sum takes: its terms from u^highest down, those
 // of u^lowest_in_double and above in double, the rest in double-double.
@@ -181,7 +181,7 @@ double_double horner(const series &s, double_double u, terms taken) {
   for (std::size_t i = last - taken.highest; i <= last - taken.lowest_in_double; ++i) {
     tail = tail * u.high + s[i].high;
   }
-  double_double total{tail, 0};
+  double_double total{.high = tail, .low = 0};
   for (std::size_t i = last - taken.lowest_in_double + 1; i <= last; ++i) {
     total = add(multiply(total, u), s[i]);
   }
@@ -196,7 +196,7 @@ double_double cosine(const reduction &reduced, terms taken) {
   double_double y = reduced.quadrant % 2 == 0 ? horner(cosine_series, u, taken)
                                               : multiply(x, horner(sine_series, u, taken));
   if (reduced.quadrant == 1 || reduced.quadrant == 2) {
-    y = {-y.high, -y.low};
+    y = {.high = -y.high, .low = -y.low};
   }
   return y;
 }

@@ -38,7 +38,7 @@ double evaluate_y(std::int32_t m, float b) {
   }
   if (third_range.contains(b)) {
     // b^2 in double is exact: 48 bits.
-    return cube(m) + static_cast<double>(b) * b;
+    return cube(m) + (static_cast<double>(b) * b);
   }
   return 0;
 }
