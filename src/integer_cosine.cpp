@@ -53,7 +53,7 @@ double_double two_product(double a, double b) {
   const double_double x = split(a);
   const double_double y = split(b);
   const double error =
-      ((x.high * y.high - product) + x.high * y.low + x.low * y.high) + (x.low * y.low);
+      (((x.high * y.high) - product) + (x.high * y.low) + (x.low * y.high)) + (x.low * y.low);
   return {.high = product, .low = error};
 }
 
@@ -64,7 +64,7 @@ double_double add(double_double a, double_double b) {
 
 double_double multiply(double_double a, double_double b) {
   const double_double product = two_product(a.high, b.high);
-  return quick_two_sum(product.high, product.low + (a.high * b.low + a.low * b.high));
+  return quick_two_sum(product.high, product.low + ((a.high * b.low) + (a.low * b.high)));
 }
 
 // 2/pi × 2^224, rounded down, in 32-bit limbs, least significant first:
@@ -179,7 +179,7 @@ double_double horner(const series &s, double_double u, terms taken) {
   const std::size_t last = s.size() - 1;
   double tail = 0;
   for (std::size_t i = last - taken.highest; i <= last - taken.lowest_in_double; ++i) {
-    tail = tail * u.high + s[i].high;
+    tail = (tail * u.high) + s[i].high;
   }
   double_double total{.high = tail, .low = 0};
   for (std::size_t i = last - taken.lowest_in_double + 1; i <= last; ++i) {

@@ -29,7 +29,7 @@ constexpr double e = 0.2F;
 
 double evaluate_y(std::int32_t m, float b) {
   if (m < first_case_m_bound && first_range.contains(b)) {
-    return integer_cosine(m) * (fifth_power(b) / 3 + m);
+    return integer_cosine(m) * ((fifth_power(b) / 3) + m);
   }
   if (second_range.contains(b)) {
     // The C library's pow: no platform's misrounding shows in the
