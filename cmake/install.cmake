@@ -35,11 +35,9 @@ if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
     COMMENT "Writing the manual page as HTML")
   add_custom_target(documents ALL DEPENDS piecewise.html ${manual_html})
   install(FILES README.md NEWS.md LICENSE ${manual_html} DESTINATION .)
+  # WebAssembly's program, its runner and its page: web/ installs them.
   if(WIN32)
     install(TARGETS piecewise RUNTIME DESTINATION .)
-  else()
-    # The program, its runner and its page: web/ makes and installs them.
-    add_subdirectory(web web-tests)
   endif()
 else()
   install(TARGETS piecewise RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

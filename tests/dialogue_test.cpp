@@ -20,7 +20,7 @@ using testing_support::PrintTo;
 using testing_support::run_options;
 using testing_support::run_program;
 
-constexpr const char *program = PIECEWISE_PATH;
+const testing_support::program_under_test &program = testing_support::tested_program();
 
 std::string report(const std::string &month, const std::string &day, const std::string &real,
                    const std::string &y) {
@@ -235,11 +235,19 @@ const char *out_of_reach(const run_options &options) {
   if (options.unbuffered_output) {
 #ifdef PIECEWISE_STATIC
     return "stdbuf cannot reach into a static program";
-#elif defined(PIECEWISE_EMULATOR)
-    return "stdbuf preloads its library into the emulator, not into the program";
+#else
+    if (program.has_runner()) {
+      return "stdbuf preloads its library into the runner, not into the program";
+    }
 #endif
   }
 #endif
+  if (options.standard_input == input_source::closed) {
+    return program.cannot(testing_support::fault::closed_input);
+  }
+  if (options.standard_output == output_target::closed) {
+    return program.cannot(testing_support::fault::closed_output);
+  }
   return nullptr;
 }
 
@@ -325,6 +333,10 @@ TEST_P(answers, OntoAFullDeviceAreAWriteError) {
   options.arguments = {c.option};
   // cppcheck-suppress knownConditionTrueFalse ; not in every configuration
   if (const char *reason = out_of_reach(options)) {
+    GTEST_SKIP() << reason;
+  }
+  // Not a terminal, the device takes the answer whole at the close, whose error has its errno.
+  if (const char *reason = program.cannot(testing_support::fault::fully_buffered_device)) {
     GTEST_SKIP() << reason;
   }
   const auto result = run_program(program, "", options);

@@ -20,7 +20,7 @@ namespace {
 
 using testing_support::run_program;
 
-constexpr const char *program = PIECEWISE_PATH;
+const testing_support::program_under_test &program = testing_support::tested_program();
 constexpr std::uint32_t seed = 20261220;
 constexpr std::size_t month_length = 19;
 

@@ -10,7 +10,7 @@ namespace {
 
 using testing_support::terminal_session;
 
-constexpr const char *program = PIECEWISE_PATH;
+const testing_support::program_under_test &program = testing_support::tested_program();
 // Long enough for a program that wrote too early to be seen doing it.
 constexpr int quiet_milliseconds = 200;
 

@@ -3,32 +3,19 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <iterator>
 
 namespace testing_support {
-namespace {
 
-// The emulator's command as a list of string literals, when there is one.
-#ifdef PIECEWISE_EMULATOR
-constexpr std::array emulator{PIECEWISE_EMULATOR};
-#else
-constexpr std::array<const char *, 0> emulator{};
-#endif
-
-}  // namespace
-
-std::vector<char *> command_line(const char *path, const std::vector<std::string> &arguments) {
-  std::vector<char *> command;
-  std::ranges::transform(emulator, std::back_inserter(command),
-                         [](const char *word) { return const_cast<char *>(word); });
-  command.push_back(const_cast<char *>(path));
-  std::ranges::transform(arguments, std::back_inserter(command), [](const std::string &argument) {
-    return const_cast<char *>(argument.c_str());
-  });
-  command.push_back(nullptr);
-  return command;
+std::vector<char *> command_line(const std::vector<std::string> &command,
+                                 const std::vector<std::string> &arguments) {
+  std::vector<char *> line;
+  const auto word = [](const std::string &text) { return const_cast<char *>(text.c_str()); };
+  std::ranges::transform(command, std::back_inserter(line), word);
+  std::ranges::transform(arguments, std::back_inserter(line), word);
+  line.push_back(nullptr);
+  return line;
 }
 
 run_result wait_for(pid_t child) {

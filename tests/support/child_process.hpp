@@ -12,9 +12,10 @@
 
 namespace testing_support {
 
-// The program's command line: the emulator that runs it when it is built
-// for another machine, its path and its arguments, which must outlive it.
-std::vector<char *> command_line(const char *path, const std::vector<std::string> &arguments);
+// The program's command line for execvp: the words that start it (its
+// runner's, then its path) and its arguments, all of which must outlive it.
+std::vector<char *> command_line(const std::vector<std::string> &command,
+                                 const std::vector<std::string> &arguments);
 
 // Starts command in a child, which calls set_up first: between fork and
 // exec only async-signal-safe calls may be made. Past the time limit

@@ -13,7 +13,7 @@ namespace testing_support {
 namespace {
 
 // stdbuf works through the dynamic loader, so it reaches neither a static
-// program nor one run by an emulator; the tests skip what needs it there.
+// program nor one started by a runner; the tests skip what needs it there.
 std::vector<char *> with_stdbuf(std::vector<char *> command) {
   command.insert(command.begin(), {const_cast<char *>("stdbuf"), const_cast<char *>("-o0")});
   return command;
@@ -21,7 +21,8 @@ std::vector<char *> with_stdbuf(std::vector<char *> command) {
 
 }  // namespace
 
-run_result run_program(const char *path, std::string_view input, const run_options &options) {
+run_result run_program(const program_under_test &program, std::string_view input,
+                       const run_options &options) {
   const memory_file in("stdin");
   const memory_file out("stdout");
   const memory_file err("stderr");
@@ -40,7 +41,7 @@ run_result run_program(const char *path, std::string_view input, const run_optio
     out_fd = full_device;
   }
 
-  std::vector<char *> command = command_line(path, options.arguments);
+  std::vector<char *> command = command_line(program.command(), options.arguments);
   if (options.unbuffered_output) {
     command = with_stdbuf(command);
   }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "program_under_test.hpp"
 #include "run_result.hpp"
 
 namespace testing_support {
@@ -27,8 +28,9 @@ struct run_options {
   bool unbuffered_output = false;
 };
 
-// Runs the program at path with input as its whole standard input.
-run_result run_program(const char *path, std::string_view input, const run_options &options = {});
+// Runs the program with input as its whole standard input.
+run_result run_program(const program_under_test &program, std::string_view input,
+                       const run_options &options = {});
 
 // What the platform's text mode makes of text that a program writes: on
 // Windows each line feed reaches a file as CR LF; elsewhere text is bytes.

@@ -140,7 +140,12 @@ std::string command_line(const char *path, const std::vector<std::string> &argum
 
 }  // namespace
 
-run_result run_program(const char *path, std::string_view input, const run_options &options) {
+run_result run_program(const program_under_test &program, std::string_view input,
+                       const run_options &options) {
+  if (program.has_runner()) {
+    throw std::invalid_argument("not on Windows: a runner");
+  }
+  const char *path = program.command().front().c_str();
   if (options.standard_output == output_target::full_device || options.unbuffered_output) {
     throw std::invalid_argument("not on Windows: a full device or stdbuf");
   }

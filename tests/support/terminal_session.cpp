@@ -15,7 +15,7 @@
 
 namespace testing_support {
 
-terminal_session::terminal_session(const char *path) {
+terminal_session::terminal_session(const program_under_test &program) {
   terminal_ = above_standard_streams(posix_openpt(O_RDWR | O_NOCTTY), "posix_openpt");
   if (fcntl(terminal_, F_SETFD, FD_CLOEXEC) != 0) {
     throw_system_error("fcntl");
@@ -35,7 +35,7 @@ terminal_session::terminal_session(const char *path) {
   }
 
   const int error_fd = standard_error_.fd();
-  child_ = start(command_line(path, {}), [device, error_fd] {
+  child_ = start(command_line(program.command(), {}), [device, error_fd] {
     // The terminal becomes the program's controlling terminal, as a login
     // shell's would be.
     setsid();

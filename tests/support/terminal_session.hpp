@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "descriptors.hpp"
+#include "program_under_test.hpp"
 #include "run_result.hpp"
 
 namespace testing_support {
@@ -16,7 +17,7 @@ namespace testing_support {
 // receives is the program's output alone.
 class terminal_session {
  public:
-  explicit terminal_session(const char *path);
+  explicit terminal_session(const program_under_test &program);
   terminal_session(const terminal_session &) = delete;
   terminal_session &operator=(const terminal_session &) = delete;
   ~terminal_session();
