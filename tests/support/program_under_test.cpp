@@ -20,9 +20,9 @@ struct fault_name {
 };
 
 constexpr std::array fault_names{
-    fault_name{"closed-input", fault::closed_input},
-    fault_name{"closed-output", fault::closed_output},
-    fault_name{"fully-buffered-device", fault::fully_buffered_device},
+    fault_name{.name = "closed-input", .state = fault::closed_input},
+    fault_name{.name = "closed-output", .state = fault::closed_output},
+    fault_name{.name = "fully-buffered-device", .state = fault::fully_buffered_device},
 };
 
 }  // namespace
