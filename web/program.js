@@ -102,6 +102,7 @@ export async function compileProgram(url) {
     throw new Error(`${url}: the server gave it the type ${type}, not application/wasm`);
   }
   const bytes = new Uint8Array(await response.arrayBuffer());
+  // A new instance a run takes the picture past 100 ms on two busy cores (MEASUREMENTS.md).
   const importing = importingMemory(bytes);
   if (importing === null) {
     return { module: await WebAssembly.compile(bytes), memory: null };
