@@ -19,6 +19,7 @@
     'picture.js',
     'pool.js',
     'program.js',
+    'memory_import.js',
     'browser_wasi_shim/index.js',
     'sampler.js',
   ];

@@ -22,7 +22,8 @@ import {
 } from '../picture.js';
 
 const page = process.env.PIECEWISE_PAGE;
-const { importingMemory, runnerOf } = await import(join(page, 'program.js'));
+const { runnerOf } = await import(join(page, 'program.js'));
+const { importingMemory } = await import(join(page, 'memory_import.js'));
 const encoder = new TextEncoder();
 
 test('Address: every byte is carried as it is, and read back', () => {
