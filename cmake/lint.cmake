@@ -49,7 +49,7 @@ add_test(
     --suppress=missingIncludeSystem
     --suppress=unusedStructMember:${PROJECT_SOURCE_DIR}/tests/*.cpp --inline-suppr --quiet
     -I ${PROJECT_SOURCE_DIR}/src -I ${PROJECT_SOURCE_DIR}/tests/support
-    -D PIECEWISE_VERSION="0" -D PIECEWISE_PATH="piecewise" ${checked_sources})
+    -D PIECEWISE_VERSION="0" ${checked_sources})
 add_test(NAME ClangFormat COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources})
 add_test(NAME ManualLint COMMAND ${MANDOC} -Tlint -W warning ${PROJECT_BINARY_DIR}/piecewise.1)
 

@@ -15,7 +15,7 @@ namespace {
 using testing_support::run_program;
 
 TEST(LibraryAssertion, StopsTheProgramWithAMessage) {
-  const auto result = run_program(LIBRARY_ASSERTION_PROBE_PATH, "");
+  const auto result = run_program(testing_support::tested_program(), "");
   EXPECT_EQ(result.signal, SIGABRT);
   EXPECT_EQ(result.standard_output, "");
   const std::string &error = result.standard_error;
@@ -23,10 +23,10 @@ TEST(LibraryAssertion, StopsTheProgramWithAMessage) {
   EXPECT_TRUE(line.starts_with("piecewise: ")) << error;
   EXPECT_NE(line.find("/array:"), std::string::npos) << error;
   EXPECT_TRUE(line.ends_with(": assertion '__n < this->size()' failed\n")) << error;
-#ifndef PIECEWISE_EMULATOR
   // qemu-user writes a line of its own on the signal.
-  EXPECT_EQ(error, line);
-#endif
+  if (!testing_support::tested_program().has_runner()) {
+    EXPECT_EQ(error, line);
+  }
 }
 
 }  // namespace
