@@ -5,9 +5,10 @@
 // beside it).
 
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 
 import { addressOf, decodeBytes, encodeBytes, inputOf } from '../address.js';
 import {
@@ -262,19 +263,23 @@ test('Program: the module as changed, and the modules it leaves alone', () => {
 });
 
 // boot.js asks for every module at once: its list must be page.js's
-// modules and the workers', each that they import, and no other.
+// modules and the workers', each that they import, and no other. Read
+// from the sources, as the page serves its scripts minified; the WASI
+// shim is the page's own bundle, which imports nothing.
 test('Boot: the modules asked for are those the page and its workers import', () => {
+  const sources = fileURLToPath(new URL('..', import.meta.url));
   const modules = (file, found = new Set()) => {
     if (!found.has(file)) {
       found.add(file);
-      const text = readFileSync(join(page, file), 'utf8');
+      const folder = existsSync(join(sources, file)) ? sources : page;
+      const text = readFileSync(join(folder, file), 'utf8');
       for (const [, imported] of text.matchAll(/^import [^']*'\.\/([^']+)';$/gm)) {
         modules(imported, found);
       }
     }
     return found;
   };
-  const boot = readFileSync(join(page, 'boot.js'), 'utf8');
+  const boot = readFileSync(join(sources, 'boot.js'), 'utf8');
   const listed = /const modules = \[([^\]]*)\]/.exec(boot)[1].match(/[\w/.]+\.js/g);
   const imported = new Set([...modules('page.js'), ...modules('sampler.js')]);
   assert.deepEqual(new Set(listed), imported);
