@@ -9,11 +9,13 @@
 #include <cstdio>
 #include <cstdlib>
 
-// libstdc++'s own declaration, which its headers give only where the
-// checks are on; noreturn is said there, and it holds here through abort.
+// libstdc++'s own declaration, which newer headers give always and older
+// ones only where the checks are on; noreturn is said there, and it holds
+// here through abort.
 // The name and the namespace are the library's, which its checks call.
 // NOLINTBEGIN(cert-dcl58-cpp,cert-dcl37-c,cert-dcl51-cpp,bugprone-reserved-identifier)
 namespace std {
+// NOLINTNEXTLINE(readability-redundant-declaration)
 void __glibcxx_assert_fail(const char *file, int line, const char *function,
                            const char *condition) noexcept;
 
