@@ -179,10 +179,12 @@ double_double horner(const series &s, double_double u, terms taken) {
   const std::size_t last = s.size() - 1;
   double tail = 0;
   for (std::size_t i = last - taken.highest; i <= last - taken.lowest_in_double; ++i) {
+    // cppcheck-suppress useStlAlgorithm ; Horner's rule reads plainer as its loop
     tail = (tail * u.high) + s[i].high;
   }
   double_double total{.high = tail, .low = 0};
   for (std::size_t i = last - taken.lowest_in_double + 1; i <= last; ++i) {
+    // cppcheck-suppress useStlAlgorithm ; as above
     total = add(multiply(total, u), s[i]);
   }
   return total;

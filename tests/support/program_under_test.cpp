@@ -16,7 +16,7 @@ namespace {
 
 struct fault_name {
   std::string_view name;
-  fault state;
+  fault state{};
 };
 
 constexpr std::array fault_names{
