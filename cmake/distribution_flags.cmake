@@ -5,10 +5,10 @@
 # named by PIECEWISE_DISTRIBUTION (the *-flags presets set it). The
 # project's own hardening is off, as each distribution's recipe turns it
 # off: the flags are the distribution's alone. Each set is written here
-# once, with where it comes from; what a distribution's specs files add
-# (redhat-rpm-config's -specs=), Debian's g++ does by default (PIE) or
-# Debian has not (annobin's plugin, the package note), and is left out,
-# as are the source paths of the debugging information.
+# once, with where it comes from. What redhat-rpm-config adds through
+# the GCC driver's option files is left out: Debian's g++ already does it
+# by default (PIE), or Debian lacks it (annobin's plugin, the package
+# note). So are the source paths of the debugging information.
 
 # try_compile reads this file too, without the cache: its flags are the
 # cache's already.

@@ -51,6 +51,8 @@ function(release_artifact variable kind version)
   if(kind STREQUAL "tarball")
     set(name piecewise-${version}.tar.gz)
   elseif(kind STREQUAL "rpm-recipe")
+    # rpmbuild -ta finds the recipe in a tarball by the extension rpm
+    # requires of its name.
     set(name piecewise.spec)
   elseif(kind STREQUAL "orig")
     set(name piecewise_${version}.orig.tar.gz)
