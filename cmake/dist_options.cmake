@@ -2,8 +2,11 @@
 # the dist target, and by tests/packaging, which checks what it writes.
 
 # The presets whose ZIPs or Linux tarballs the release has, unless
-# PIECEWISE_DIST_PRESETS says otherwise (.ci/packages reads this line).
-set(PIECEWISE_DIST_DEFAULT_PRESETS windows wasm static arm64)
+# PIECEWISE_DIST_PRESETS says otherwise: these (.ci/packages reads this
+# line) and the Debian architectures whose tarball it ships
+# (cmake/debian_architectures.txt).
+set(PIECEWISE_DIST_DEFAULT_PRESETS windows wasm static)
+list(APPEND PIECEWISE_DIST_DEFAULT_PRESETS ${debian_tarball_architectures})
 
 set(PIECEWISE_DIST_DIRECTORY ${PROJECT_BINARY_DIR}/dist
     CACHE PATH "Where the dist target writes the release's artifacts")
