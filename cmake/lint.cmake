@@ -1,6 +1,7 @@
 # The static checks, each a test (label lint): clang-tidy and cppcheck over
 # the program and the tests, clang-format over every source, mandoc over
-# the manual, shellcheck over every shell script.
+# the manual, shellcheck over every shell script, and the Debian
+# architectures' presets against their table.
 
 require_program(CLANG_TIDY clang-tidy clang-tidy)
 require_program(CPPCHECK cppcheck cppcheck)
@@ -33,7 +34,7 @@ file(GLOB formatted_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*.[ch]pp
 
 # A test for each file, so that they run side by side; each file takes the
 # .clang-tidy nearest to it.
-set(lint_tests Cppcheck ClangFormat ManualLint)
+set(lint_tests Cppcheck ClangFormat ManualLint DebianPresets)
 foreach(source ${tidied_sources})
   file(RELATIVE_PATH name ${PROJECT_SOURCE_DIR} ${source})
   add_test(NAME ClangTidy.${name} COMMAND ${CLANG_TIDY} -p ${PROJECT_BINARY_DIR} --quiet ${source})
@@ -52,6 +53,9 @@ add_test(
     -D PIECEWISE_VERSION="0" ${checked_sources})
 add_test(NAME ClangFormat COMMAND ${CLANG_FORMAT} --dry-run --Werror ${formatted_sources})
 add_test(NAME ManualLint COMMAND ${MANDOC} -Tlint -W warning ${PROJECT_BINARY_DIR}/piecewise.1)
+# The Debian architectures' presets, as their table would have them written.
+add_test(NAME DebianPresets COMMAND ${CMAKE_COMMAND} -D CHECK=ON -P
+                                    ${PROJECT_SOURCE_DIR}/cmake/write_debian_presets.cmake)
 
 # Every shell script, known by its name or its first line, wherever it is
 # but in what git ignores: the builds may hold whole systems.

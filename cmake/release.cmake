@@ -3,6 +3,7 @@
 # off NEWS.md, and the name of every artifact.
 
 include(${CMAKE_CURRENT_LIST_DIR}/epoch.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/debian_architectures.cmake)
 
 # Sets VARIABLE to the date (YYYY-MM-DD) of VERSION, the heading of NEWS's
 # latest section, "## VERSION (YYYY-MM-DD)"; a latest section of another
@@ -40,8 +41,10 @@ set(PIECEWISE_RPM_RELEASE 1)
 # tarball, rpm-recipe (the RPM recipe at the tarball's top, named as
 # rpmbuild -ta looks for it), orig, debian-tarball, dsc, deb, changes,
 # build-log, rpm, srpm, debuginfo-rpm, or the ZIP or Linux tarball of a dist preset
-# (preset:windows, preset:wasm, preset:static, preset:arm64). The Debian
-# artifacts are those of the Debian release PIECEWISE_DEBIAN_RELEASE.
+# (preset:windows, preset:wasm, preset:static, or preset:ARCH for a Debian
+# architecture of cmake/debian_architectures.txt, named by its processor).
+# The Debian artifacts are those of the Debian release
+# PIECEWISE_DEBIAN_RELEASE.
 function(release_artifact variable kind version)
   if(kind MATCHES "^(debian-tarball|dsc|deb|changes|build-log)$")
     debian_revision(revision "${PIECEWISE_DEBIAN_RELEASE}")
@@ -78,8 +81,8 @@ function(release_artifact variable kind version)
     set(name piecewise-${version}-wasm.zip)
   elseif(kind STREQUAL "preset:static")
     set(name piecewise-${version}-linux-x86_64.tar.gz)
-  elseif(kind STREQUAL "preset:arm64")
-    set(name piecewise-${version}-linux-aarch64.tar.gz)
+  elseif(kind MATCHES "^preset:(.+)$" AND CMAKE_MATCH_1 IN_LIST debian_architectures)
+    set(name piecewise-${version}-linux-${debian_${CMAKE_MATCH_1}_processor}.tar.gz)
   else()
     message(FATAL_ERROR "no artifact is known as ${kind}")
   endif()

@@ -9,11 +9,13 @@
 # protector, the fortified functions, stack clash protection and, on
 # x86-64, control-flow protection; the program is marked for it where the
 # C library's start files are.
+# A foreign program's machine is that of the C library in the TREE of its
+# Debian architecture (/usr/TRIPLET), and QEMU runs it.
 # Usage: linux_tarball_test.sh TARBALL WORK_DIRECTORY VERSION SOURCE_DIRECTORY
-#        COMPILE_COMMANDS
+#        COMPILE_COMMANDS [TREE QEMU]
 check="linux_tarball_test"
 . "$(dirname "$0")/check.sh"
-tarball=$1 work=$2 version=$3 source=$4 compile_commands=$5
+tarball=$1 work=$2 version=$3 source=$4 compile_commands=$5 tree=${6:-} emulator=${7:-}
 
 [ -f "$tarball" ] || fail "no $tarball"
 top=$(basename "$tarball" .tar.gz)
@@ -36,11 +38,11 @@ grep -q "^\.TH PIECEWISE 1 .*\"piecewise $version\"" "$work/$top/piecewise.1" ||
   fail "piecewise.1 is not the manual page of $version"
 
 program=$work/$top/piecewise
-case $processor in
-  x86_64) machine="Advanced Micro Devices X86-64" emulator= ;;
-  aarch64) machine=AArch64 emulator=qemu-aarch64 ;;
-  *) fail "no processor known as $processor" ;;
-esac
+machine="Advanced Micro Devices X86-64"
+if [ -n "$tree" ]; then
+  machine=$(readelf -h "$tree/lib/libc.so.6" | sed -n 's/^ *Machine: *//p')
+  [ -n "$machine" ] || fail "no C library in $tree"
+fi
 # A static PIE, with read-only relocations bound at start and a stack that
 # does not execute. hardening-check cannot judge a static program: it looks
 # for the stack protector and the fortified functions among the imports.
