@@ -16,7 +16,15 @@
   const modules = [
     'page.js',
     'address.js',
+    'axes.js',
+    'cases.js',
+    'report.js',
     'picture.js',
+    'drawing.js',
+    'strip.js',
+    'legend.js',
+    'panel.js',
+    'saved.js',
     'pool.js',
     'program.js',
     'memory_import.js',
@@ -24,11 +32,17 @@
     'sampler.js',
   ];
 
+  // Why the page cannot work, in an alert, and, while the program is
+  // starting, in its state. page.js asks for it by a page-failure event,
+  // its detail the text.
   function fail(text) {
-    state.textContent = 'The program could not start.';
+    if (!state.hidden) {
+      state.textContent = 'The program could not start.';
+    }
     failure.textContent = text;
     failure.hidden = false;
   }
+  document.addEventListener('page-failure', (event) => fail(event.detail));
 
   if (location.protocol === 'file:') {
     fail(

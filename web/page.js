@@ -3,24 +3,16 @@
 // Loaded by boot.js, which has made sure that it can run here.
 
 import { addressOf, inputOf, longestAddress } from './address.js';
-import {
-  draw,
-  fileTitle,
-  numberOf,
-  outcomeOf,
-  range,
-  reportValues,
-  sampledBs,
-  shortNumber,
-  svgFileOf,
-  tableOf,
-} from './picture.js';
+import { shortNumber } from './axes.js';
+import { range, sampledBs } from './cases.js';
+import { draw } from './picture.js';
 import { poolOf } from './pool.js';
 import { compileProgram, runnerOf } from './program.js';
+import { bell, numberOf, outcomeOf, reportOf, versionOf } from './report.js';
+import { fileTitle, svgFileOf, tableOf } from './saved.js';
 
 const byId = (id) => document.getElementById(id);
-const state = byId('state');
-const failure = byId('failure');
+const loading = byId('state');
 const input = byId('input');
 const kept = byId('kept');
 const link = byId('link');
@@ -49,22 +41,34 @@ const saveCsv = byId('save-csv');
 const encoder = new TextEncoder();
 // A byte that is not UTF-8 shows as U+FFFD; a leading BOM is kept.
 const decoder = new TextDecoder('utf-8', { ignoreBOM: true });
-const bell = '\x07';
 
-function alert(text) {
-  failure.textContent = text;
-  failure.hidden = false;
-}
+// The page's state, in one place. The program's runner and the picture's
+// workers, once loaded; the input: the bytes of a link that the box
+// cannot show as they are, run as given until the box is edited (null
+// when the box's text is the input), whether it was typed while the
+// program loaded and whether it is the first visit's example; what it
+// ran last: the report as written and the y shown; the picture: the day
+// asked for, whether its runs are being made, and the one drawn, with
+// where each run is drawn, the slider's stops and the stop it reads; and
+// the timers of the announcement and the address.
+const state = {
+  run: null,
+  pool: null,
+  keptBytes: null,
+  typedWhileLoading: false,
+  exampleShown: false,
+  written: '',
+  answered: null,
+  wanted: null,
+  drawing: false,
+  drawn: null,
+  announced: '',
+  announcing: 0,
+  addressing: 0,
+};
 
-function fail(text) {
-  state.textContent = 'The program could not start.';
-  alert(text);
-}
-
-// The bytes of a link that the box cannot show as they are, run as given
-// until the box is edited; null when the box's text is the input.
-let keptBytes = null;
-let typedWhileLoading = false;
+// Said by boot.js, which says why the page cannot work.
+const fail = (text) => document.dispatchEvent(new CustomEvent('page-failure', { detail: text }));
 
 function sameBytes(a, b) {
   return a.length === b.length && a.every((byte, i) => byte === b[i]);
@@ -72,11 +76,11 @@ function sameBytes(a, b) {
 
 function showGiven(bytes) {
   input.value = decoder.decode(bytes);
-  keptBytes = sameBytes(encoder.encode(input.value), bytes) ? null : bytes;
-  kept.hidden = keptBytes === null;
+  state.keptBytes = sameBytes(encoder.encode(input.value), bytes) ? null : bytes;
+  kept.hidden = state.keptBytes === null;
 }
 
-const currentBytes = () => keptBytes ?? encoder.encode(input.value);
+const currentBytes = () => state.keptBytes ?? encoder.encode(input.value);
 
 // The address: an old ?input= link is read too, and becomes a #input= one
 // once run.
@@ -88,36 +92,29 @@ if (given !== null) {
 // A first visit opens on the typical example, all of it selected when
 // the box is first focused, so that what is typed replaces it.
 const example = 'March\n7\n6.5\n';
-let exampleShown = false;
 input.addEventListener('focus', () => {
-  if (exampleShown) {
+  if (state.exampleShown) {
     input.select();
   }
 });
 
-let run = null;
 input.addEventListener('input', () => {
-  keptBytes = null;
+  state.keptBytes = null;
   kept.hidden = true;
-  exampleShown = false;
-  if (run === null) {
-    typedWhileLoading = true;
+  state.exampleShown = false;
+  if (state.run === null) {
+    state.typedWhileLoading = true;
   } else {
     show(currentBytes());
   }
 });
 
 // The picture: one set of runs at a time; what is asked meanwhile waits,
-// and only the last of it is drawn.
-let pool = null;
-let drawing = false;
-let wanted = null;
-let drawn = null;
-
-// values are reportValues', with b and y null while the program waits for
-// b; null, with why there is no picture, when it reported no day.
+// and only the last of it is drawn. values are reportOf's, with b and y
+// null while the program waits for b; null, with why there is no
+// picture, when it reported no day.
 function pictureOf(values, none = 'No picture, as the program failed: see its standard error.') {
-  wanted = values;
+  state.wanted = values;
   if (values === null) {
     svg.replaceChildren();
     for (const name of ['viewBox', 'width', 'height']) {
@@ -125,7 +122,7 @@ function pictureOf(values, none = 'No picture, as the program failed: see its st
     }
     svg.setAttribute('hidden', '');
     svg.setAttribute('aria-label', 'No picture');
-    drawn = null;
+    state.drawn = null;
     sampleAt.disabled = true;
     reader.hidden = true;
     downloads.hidden = true;
@@ -138,25 +135,26 @@ function pictureOf(values, none = 'No picture, as the program failed: see its st
     return;
   }
   figure.dataset.ready = 'false';
-  if (!drawing) {
+  if (!state.drawing) {
     void makePicture();
   }
 }
 
 async function makePicture() {
-  drawing = true;
-  while (wanted !== null && wanted !== drawn?.values) {
-    const values = wanted;
+  state.drawing = true;
+  while (state.wanted !== null && state.wanted !== state.drawn?.values) {
+    const values = state.wanted;
+    const { drawn, pool } = state;
     // The time of the runs alone, the workers' start apart.
     await pool.ready;
     const started = performance.now();
     const samples =
       drawn?.m === values.m ? drawn.samples : await pool.sampleAll(values.m, sampledBs());
     const milliseconds = drawn?.m === values.m ? drawn.milliseconds : performance.now() - started;
-    drawn = { values, m: values.m, samples, milliseconds, read: null };
+    state.drawn = { values, m: values.m, samples, milliseconds, read: null };
     render();
   }
-  drawing = false;
+  state.drawing = false;
 }
 
 // Where the typed b is, as the report wrote it.
@@ -177,6 +175,7 @@ function whereText(values, marked, pointShown) {
 const wide = matchMedia('(min-width: 60rem)');
 
 function render() {
+  const { drawn } = state;
   if (drawn === null) {
     return;
   }
@@ -198,6 +197,7 @@ function render() {
   downloads.hidden = false;
   const room = { slider: reader.offsetHeight, caption: below.offsetHeight, narrow: !wide.matches };
   const pictured = draw(svg, width, values.m, samples, point, room);
+  drawn.width = width;
   drawn.places = pictured.places;
   svg.setAttribute(
     'aria-label',
@@ -207,19 +207,36 @@ function render() {
   figure.dataset.milliseconds = drawn.milliseconds.toFixed(1);
   below.style.top = `${pictured.caption}px`;
   layReader(pictured, values);
-  saveSvg.download = `piecewise-m${values.m}.svg`;
-  saveSvg.href = `data:image/svg+xml;charset=utf-8,${encodeURIComponent(
-    svgFileOf(svg, width, values.m, samples, point, fileTitle(values, width)),
-  )}`;
-  saveCsv.download = `piecewise-m${values.m}.csv`;
-  saveCsv.href = `data:text/csv;charset=utf-8,${encodeURIComponent(tableOf(samples))}`;
   figure.dataset.ready = 'true';
+}
+
+// The picture and its runs as files, made from the picture drawn when a
+// link is followed or its menu opened, not at each key.
+const files = {
+  svg: ({ values, samples, width }) => {
+    const point = values.b === null ? { b: null, y: null } : values;
+    const file = svgFileOf(svg, width, values.m, samples, point, fileTitle(values, width));
+    return `data:image/svg+xml;charset=utf-8,${encodeURIComponent(file)}`;
+  },
+  csv: ({ samples }) => `data:text/csv;charset=utf-8,${encodeURIComponent(tableOf(samples))}`,
+};
+for (const [kind, save] of [
+  ['svg', saveSvg],
+  ['csv', saveCsv],
+]) {
+  for (const event of ['click', 'auxclick', 'contextmenu']) {
+    save.addEventListener(event, () => {
+      save.download = `piecewise-m${state.drawn.m}.${kind}`;
+      save.href = files[kind](state.drawn);
+    });
+  }
 }
 
 // The stops of the slider: the runs of the panel it reads, and the typed
 // point among them, where it is drawn and no run has its b.
 function stopsOf(pictured, values) {
   const { first, last } = pictured.reader;
+  const { drawn } = state;
   const stops = [];
   for (let i = first; i <= last; ++i) {
     const { b, y } = drawn.samples[i];
@@ -237,6 +254,7 @@ function stopsOf(pictured, values) {
 // typed b where that panel has it. The thumb's middle, 8 px in from each
 // end of the track, at the plot's ends.
 function layReader(pictured, values) {
+  const { drawn } = state;
   const panel = pictured.reader;
   const thumb = 16;
   reader.style.left = `${panel.left - thumb / 2}px`;
@@ -285,7 +303,7 @@ function readStop(stop) {
   }
   cursor.setAttribute('cx', String(stop.place.x));
   cursor.setAttribute('cy', String(stop.place.y));
-  reading.hidden = stop.typed && drawn.pointAt !== null;
+  reading.hidden = stop.typed && state.drawn.pointAt !== null;
   if (reading.hidden) {
     return;
   }
@@ -317,12 +335,13 @@ function valueText(written) {
 }
 
 sampleAt.addEventListener('input', () => {
-  drawn.read = Number(sampleAt.value);
-  readStop(drawn.stops[drawn.read]);
+  state.drawn.read = Number(sampleAt.value);
+  readStop(state.drawn.stops[state.drawn.read]);
 });
 // The pointer reads any run, and moves the slider where it reads one of
 // the slider's.
 svg.addEventListener('pointermove', (event) => {
+  const { drawn } = state;
   if (drawn?.stops === undefined) {
     return;
   }
@@ -342,9 +361,8 @@ new ResizeObserver(() => render()).observe(figure);
 
 // The report as written, each bell a mark set apart from the program's
 // text; copied, it is the text as written, bells and all.
-let written = '';
 function showReport(output) {
-  written = output;
+  state.written = output;
   const parts = output.split(bell);
   const nodes = parts.flatMap((text, k) => {
     if (k === 0) {
@@ -364,9 +382,8 @@ function showReport(output) {
 // y large, smaller where it is long, down to a floor; beyond that, short
 // and large, its digits exact beside it.
 const answerSizes = ['1.75rem', '1.5rem', '1.25rem', '1.125rem'];
-let answered = null;
 function showY(y) {
-  answered = y;
+  state.answered = y;
   exact.hidden = true;
   answer.textContent = `y = ${y}`;
   const room = answer.parentElement.clientWidth;
@@ -381,17 +398,15 @@ function showY(y) {
   exactY.textContent = y;
   exact.hidden = false;
 }
-new ResizeObserver(() => answered !== null && showY(answered)).observe(outcome);
+new ResizeObserver(() => state.answered !== null && showY(state.answered)).observe(outcome);
 
 // One short, polite word of the outcome, once it has held a moment, and
 // only when it is new: not the whole outcome at each key.
-let announced = '';
-let announcing = 0;
 function announce(text) {
-  clearTimeout(announcing);
-  announcing = setTimeout(() => {
-    if (text !== announced) {
-      announced = text;
+  clearTimeout(state.announcing);
+  state.announcing = setTimeout(() => {
+    if (text !== state.announced) {
+      state.announced = text;
       announcement.textContent = text;
     }
   }, 500);
@@ -417,13 +432,12 @@ function address(bytes) {
 
 // A long input's address is written once the typing pauses: writing one
 // of 1 MB takes longer than a keystroke may.
-let addressing = 0;
 function addressSoon(bytes) {
-  clearTimeout(addressing);
+  clearTimeout(state.addressing);
   if (bytes.length < 65536) {
     address(bytes);
   } else {
-    addressing = setTimeout(() => address(bytes), 300);
+    state.addressing = setTimeout(() => address(bytes), 300);
   }
 }
 
@@ -431,7 +445,7 @@ function addressSoon(bytes) {
 // the link become this run's.
 function show(bytes) {
   const started = performance.now();
-  const result = run(bytes);
+  const result = state.run(bytes);
   const milliseconds = performance.now() - started;
   const output = decoder.decode(result.output);
   showReport(output);
@@ -440,14 +454,14 @@ function show(bytes) {
   errors.textContent = decoder.decode(result.errors);
   errorsBox.hidden = result.errors.length === 0;
   addressSoon(bytes);
-  const { state: outcomeState, waitingFor } = outcomeOf(result.status, errors.textContent);
+  const { state: outcomeState, waitingFor, day } = outcomeOf(state.run, bytes, result.status);
   outcome.dataset.state = outcomeState;
   // What the program waits for, plainly, its message a click away; a
   // failure's message in full view.
   errorsBox.open = outcomeState === 'failed';
   waitingStatus.textContent = String(result.status);
-  const values = reportValues(output.replaceAll(bell, ''));
-  answered = null;
+  const values = reportOf(output);
+  state.answered = null;
   exact.hidden = true;
   answer.style.fontSize = '';
   if (outcomeState === 'waiting') {
@@ -456,7 +470,7 @@ function show(bytes) {
         ? 'Type a month, then the day m, then b, each on a line of its own.'
         : `Waiting for ${waitingFor}, which the program reads next.`;
     announce(answer.textContent);
-    pictureOf(dayOf(bytes), `No picture yet: the program waits for ${waitingFor}.`);
+    pictureOf(day, `No picture yet: the program waits for ${waitingFor}.`);
   } else if (outcomeState === 'ok') {
     if (values === null) {
       answer.textContent = 'See the standard output.';
@@ -470,17 +484,6 @@ function show(bytes) {
     announce(`No y: ${errors.textContent.split('\n')[0]}`);
     pictureOf(null);
   }
-}
-
-// The day m that the program read from bytes which end before b, as it
-// reports it when given a b on a line of its own (blank lines are skipped):
-// the picture of that day, with no typed point; null if it read none.
-function dayOf(bytes) {
-  const probe = new Uint8Array(bytes.length + 3);
-  probe.set(bytes);
-  probe.set(encoder.encode('\n0\n'), bytes.length);
-  const values = reportValues(decoder.decode(run(probe).output).replaceAll(bell, ''));
-  return values && { month: values.month, m: values.m, b: null, y: null };
 }
 
 async function copy(text, what) {
@@ -498,7 +501,7 @@ byId('copy-link').addEventListener('click', () => {
     copied.textContent = 'This run has no link to copy.';
   }
 });
-byId('copy-report').addEventListener('click', () => void copy(written, 'report'));
+byId('copy-report').addEventListener('click', () => void copy(state.written, 'report'));
 
 // An example's link, or one pasted into the address bar: run at once, or
 // once the program is ready.
@@ -508,8 +511,8 @@ window.addEventListener('hashchange', () => {
     return;
   }
   showGiven(bytes);
-  if (run === null) {
-    typedWhileLoading = true;
+  if (state.run === null) {
+    state.typedWhileLoading = true;
   } else {
     show(bytes);
   }
@@ -517,26 +520,25 @@ window.addEventListener('hashchange', () => {
 
 try {
   const program = await compileProgram('piecewise.wasm');
-  run = runnerOf(program);
-  pool = poolOf(program, (message) => {
-    alert(`The picture cannot be drawn: ${message}. Serve the page's whole folder, then reload.`);
+  state.run = runnerOf(program);
+  state.pool = poolOf(program, (message) => {
+    fail(`The picture cannot be drawn: ${message}. Serve the page's whole folder, then reload.`);
   });
-  const version = decoder.decode(run(new Uint8Array(), ['--version']).output).split('\n')[0];
-  byId('version').textContent = version;
+  byId('version').textContent = versionOf(state.run(new Uint8Array(), ['--version']).output);
   // Nothing more to say once the program is ready.
-  state.textContent = '';
-  state.hidden = true;
-  if (typedWhileLoading) {
+  loading.textContent = '';
+  loading.hidden = true;
+  if (state.typedWhileLoading) {
     show(currentBytes());
   } else if (given !== null) {
     show(given);
   } else {
     showGiven(encoder.encode(example));
-    exampleShown = true;
+    state.exampleShown = true;
     show(currentBytes());
   }
   // The picture's workers, once the first report is shown.
-  setTimeout(pool.start);
+  setTimeout(state.pool.start);
   document.body.dataset.loaded = 'true';
 } catch (error) {
   fail(

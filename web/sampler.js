@@ -1,8 +1,21 @@
 // One of the picture's workers: given the compiled program once, it runs
 // it for each b it is sent and the day asked for, apart from the page.
 
-import { sample, sampledBs } from './picture.js';
+import { sampledBs } from './cases.js';
 import { runnerOf } from './program.js';
+import { reportOf } from './report.js';
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder('utf-8', { ignoreBOM: true });
+
+// Runs the program for each b given, for the day m: each sample with the
+// b and y as the program wrote them.
+function sample(run, m, bs) {
+  return bs.map((typed) => {
+    const { b, y } = reportOf(decoder.decode(run(encoder.encode(`m\n${m}\n${typed}\n`)).output));
+    return { b, y };
+  });
+}
 
 let run = null;
 self.addEventListener('message', ({ data }) => {

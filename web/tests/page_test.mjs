@@ -15,7 +15,8 @@ import { pathToFileURL } from 'node:url';
 import { after, before, test } from 'node:test';
 
 import { addressOf } from '../address.js';
-import { numberOf, shortNumber } from '../picture.js';
+import { shortNumber } from '../axes.js';
+import { numberOf, reportOf } from '../report.js';
 import { servePage } from './static_server.mjs';
 
 const required = createRequire(join(process.env.PIECEWISE_NPM, 'package.json'));
@@ -423,9 +424,10 @@ async function pictureOf(page) {
   });
 }
 
+// The b and y of a report, as the page reads them.
 function reportedValues(report) {
-  const [, , real, y] = report.split('\n');
-  return { b: real.replace('Real number (b) ', ''), y: y.replace('y(m, b) = ', '') };
+  const { b, y } = reportOf(report);
+  return { b, y };
 }
 
 // The tick labels of each panel's axes, in the order drawn: the b axis
@@ -1102,10 +1104,15 @@ test('Picture: labels inside the picture, an axis with one power of ten', async 
   assert.match(seen.halo, /^stroke/);
 });
 
-// The saved picture: its file, and the same file drawn as an image.
+// The saved picture: its file, and the same file drawn as an image. The
+// links are made when clicked: each is clicked, and kept from opening.
 async function savedPicture(page) {
   const links = await page.$$eval('#downloads a', (as) =>
-    as.map((a) => ({ name: a.getAttribute('download'), href: a.href, text: a.textContent })),
+    as.map((a) => {
+      a.addEventListener('click', (event) => event.preventDefault(), { once: true });
+      a.click();
+      return { name: a.getAttribute('download'), href: a.href, text: a.textContent };
+    }),
   );
   const contents = links.map((l) => decodeURIComponent(l.href.slice(l.href.indexOf(',') + 1)));
   return { links, svg: contents[0], csv: contents[1] };

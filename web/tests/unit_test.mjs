@@ -1,31 +1,30 @@
 // The page's own functions under Node.js: the address's bytes, the
-// picture's ticks, and the program given its memory, which must run as
-// the program with a memory of its own does. Run by CTest with
-// PIECEWISE_PAGE, the built page (whose program.js finds the WASI shim
-// beside it).
+// picture's ticks, the reader of the program's output and the table of
+// its cases, each tried on the program itself, and the program given
+// its memory, which must run as the program with a memory of its own
+// does. Run by CTest with PIECEWISE_PAGE, the built page (whose
+// program.js finds the WASI shim beside it), and PIECEWISE_NATIVE, the
+// native program.
 
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { addressOf, decodeBytes, encodeBytes, inputOf } from '../address.js';
-import {
-  axisName,
-  fileTitle,
-  outcomeOf,
-  rangeText,
-  reportValues,
-  shortNumber,
-  tableOf,
-  ticksOf,
-} from '../picture.js';
+import { axisName, shortNumber, ticksOf } from '../axes.js';
+import { caseOf, cases, sampledBs } from '../cases.js';
+import { numberOf, outcomeOf, reportOf, versionOf } from '../report.js';
+import { fileTitle, tableOf } from '../saved.js';
+import { rangeText } from '../strip.js';
 
 const page = process.env.PIECEWISE_PAGE;
 const { runnerOf } = await import(join(page, 'program.js'));
 const { importingMemory } = await import(join(page, 'memory_import.js'));
 const encoder = new TextEncoder();
+const decoder = new TextDecoder('utf-8', { ignoreBOM: true });
 
 test('Address: every byte is carried as it is, and read back', () => {
   const bytes = Uint8Array.from({ length: 256 }, (_, i) => i);
@@ -103,11 +102,11 @@ test("Picture: the strip's range of y for a case, its NaNs said", () => {
 });
 
 test("Picture: a report's values as written, and the saved picture's title of them", () => {
-  const values = reportValues(
-    'Month(s) Mai, 2%\nDay(m) -7\nReal number (b) 6.500000\ny(m, b) = -nan\nOk, lets Go!',
+  const values = reportOf(
+    '\x07Month(s) Mai, 2%\nDay(m) -7\nReal number (b) 6.500000\ny(m, b) = -nan\nOk, lets Go!',
   );
   assert.deepEqual(values, { month: 'Mai, 2%', m: -7, b: '6.500000', y: '-nan' });
-  assert.equal(reportValues('Month(s) x\nDay(m) 7\n'), null);
+  assert.equal(reportOf('Month(s) x\nDay(m) 7\n'), null);
   assert.deepEqual(fileTitle(values, 400), [
     'Month(s) Mai, 2%',
     'm = -7, b = 6.500000',
@@ -143,26 +142,6 @@ test('Picture: the runs as a table, as the program wrote them', () => {
   );
 });
 
-test('Outcome: the end of input is waited on, any other failure is one', () => {
-  const rows = [
-    [0, '', 'ok', null],
-    [1, 'piecewise: day (m): unexpected end of input\n', 'waiting', 'the day m'],
-    [1, 'piecewise: real number (b): unexpected end of input\n', 'waiting', 'the real number b'],
-    [1, 'piecewise: day (m): not a whole number\n', 'failed', null],
-    [1, 'piecewise: real number (b): not a real number\n', 'failed', null],
-    [1, 'piecewise: read error: I/O error\n', 'failed', null],
-    [
-      1,
-      'piecewise: day (m): out of range (must be from -2147483648 to 2147483647)\n',
-      'failed',
-      null,
-    ],
-  ];
-  for (const [status, errors, state, waitingFor] of rows) {
-    assert.deepEqual(outcomeOf(status, errors), { state, waitingFor }, errors);
-  }
-});
-
 // The program as built, and as the page runs it.
 const bytes = new Uint8Array(readFileSync(join(page, 'piecewise.wasm')));
 const own = runnerOf({ module: new WebAssembly.Module(bytes), memory: null });
@@ -170,6 +149,122 @@ const importing = importingMemory(bytes);
 const given = runnerOf({
   module: new WebAssembly.Module(importing.bytes),
   memory: importing.memory,
+});
+
+// The native program as the page's runner runs the module: its output
+// and standard error as bytes, and its exit status.
+function native(bytes, args = []) {
+  const done = spawnSync(process.env.PIECEWISE_NATIVE, args, { input: Buffer.from(bytes) });
+  if (done.error || done.status === null) {
+    throw new Error(`the native program did not run to its end: ${done.error ?? done.signal}`);
+  }
+  return { output: new Uint8Array(done.stdout), errors: done.stderr, status: done.status };
+}
+
+// What the page reads off a run: the report's values, the outcome, and
+// the case of the page's table for the report's m and b.
+function readOff(run, input) {
+  const bytes = encoder.encode(input);
+  const result = run(bytes);
+  const values = reportOf(decoder.decode(result.output));
+  const outcome = outcomeOf(run, bytes, result.status);
+  const page = values && caseOf(values.m, numberOf(values.b));
+  return { values, outcome, case: page };
+}
+
+// Said when the reader fails: the file that reads the program's words.
+const reader = (input) =>
+  `web/report.js no longer reads what the program writes for ${JSON.stringify(input)}: ` +
+  'change web/report.js to the shape of the new output (see src/main.cpp)';
+
+test("Reader: the page reads the native program's report of every case", () => {
+  // The input's month, m and b, y (a number, close enough), and the case.
+  const rows = [
+    ['March\n7\n6.5\n', 'March', 7, 6.5, 2921.096375, 0],
+    ['Août, été\n9\n6\n', 'Août, été', 9, 6, -2369.849811, 0],
+    ['x\n10\n6\n', 'x', 10, 6, 0, -1],
+    ['x\n32\n16\n', 'x', 32, 16, 1.148698, 1],
+    ['x\n-4\n12\n', 'x', -4, 12, NaN, 1],
+    ['x\n2\n30\n', 'x', 2, 30, 908, 2],
+    ['May\n2147483647\n30\n', 'May', 2147483647, 30, 9.903520314283042e27, 2],
+    ['June\n7\n22\n', 'June', 7, 22, 0, -1],
+    ['x\n3\n-nan\n', 'x', 3, NaN, 0, -1],
+    ['x\n1\n-inf\n', 'x', 1, -Infinity, 0, -1],
+  ];
+  const close = (a, b) => Object.is(a, b) || Math.abs(a - b) <= 1e-6 * Math.max(1, Math.abs(b));
+  for (const [input, month, m, b, y, page] of rows) {
+    const seen = readOff(native, input);
+    assert.notEqual(seen.values, null, reader(input));
+    assert.equal(seen.outcome.state, 'ok', reader(input));
+    const { values } = seen;
+    assert.deepEqual([values.month, values.m], [month, m], reader(input));
+    assert.ok(close(numberOf(values.b), b) && close(numberOf(values.y), y), reader(input));
+    assert.equal(seen.case, page, `${input}: web/cases.js`);
+  }
+  const version = native(new Uint8Array(), ['--version']).output;
+  assert.match(versionOf(version), /^piecewise [0-9]/, reader('--version'));
+});
+
+test('Reader: input that ends early is waited on, any other failure is one', () => {
+  const day = { month: 'x', m: 7, b: null, y: null };
+  const rows = [
+    ['', 'waiting', 'the day m', null],
+    ['x\n', 'waiting', 'the day m', null],
+    ['x\n\n', 'waiting', 'the day m', null],
+    ['x\n7', 'waiting', 'the real number b', day],
+    ['x\n7\n', 'waiting', 'the real number b', day],
+    ['x\n7\n  \n', 'waiting', 'the real number b', day],
+    ['x\nabc\n', 'failed', null, null],
+    ['x\n-', 'failed', null, null],
+    ['x\n7\nabc\n', 'failed', null, null],
+    ['x\n99999999999\n1\n', 'failed', null, null],
+    [`x\n7\n${'1'.repeat(5000)}`, 'failed', null, null],
+  ];
+  for (const [input, state, waitingFor, values] of rows) {
+    for (const [name, run] of [
+      ['the native program', native],
+      ['the page', given],
+    ]) {
+      const { outcome } = readOff(run, input);
+      assert.deepEqual(outcome, { state, waitingFor, day: values }, `${name}: ${reader(input)}`);
+    }
+  }
+  // A read error: every run fails.
+  const failing = () => ({ output: new Uint8Array(), errors: new Uint8Array(), status: 1 });
+  assert.equal(outcomeOf(failing, new Uint8Array(), 1).state, 'failed');
+});
+
+// The program under WASI, as the page runs it, on each side of each bound
+// of web/cases.js, at the report's resolution, 10⁻⁶, and at each b the
+// picture draws: y is 0 exactly where the table has no case (at m = 7,
+// y is 0 in none), and at a bound the case is that bound's.
+test("Cases: the page's table gives the program's case on each side of each bound", () => {
+  const probes = [];
+  for (const [i, c] of cases.entries()) {
+    for (const bound of [c.low, c.high]) {
+      for (const side of [-1e-6, 1e-6]) {
+        probes.push([7, (bound + side).toFixed(6), i]);
+      }
+    }
+    const middle = String((c.low + c.high) / 2);
+    if (Number.isFinite(c.mBelow)) {
+      probes.push([c.mBelow - 1, middle, i], [c.mBelow, middle, i]);
+    }
+  }
+  for (const b of sampledBs()) {
+    probes.push([7, b, null], [10, b, null]);
+  }
+  for (const [m, b, bounded] of probes) {
+    const input = `x\n${m}\n${b}\n`;
+    const { values } = readOff(given, input);
+    assert.notEqual(values, null, reader(input));
+    const page = caseOf(values.m, numberOf(values.b));
+    const holds = numberOf(values.y) !== 0;
+    assert.equal(page >= 0, holds, `m = ${m}, b = ${b}: y = ${values.y}; web/cases.js`);
+    if (bounded !== null) {
+      assert.equal(page, holds ? bounded : -1, `m = ${m}, b = ${b}; web/cases.js`);
+    }
+  }
 });
 
 test('Program: given its memory, each run is as with a memory of its own', () => {
@@ -185,7 +280,6 @@ test('Program: given its memory, each run is as with a memory of its own', () =>
     `${'é'.repeat(300000)}\n3\n30\n`,
     'x\n3\n30\n',
   ];
-  const decoder = new TextDecoder();
   const shown = (result) => [
     decoder.decode(result.output),
     decoder.decode(result.errors),

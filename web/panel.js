@@ -1,0 +1,155 @@
+// A case's panel: its heading and formula, its curve at its own scale,
+// and the typed point where its b is in the case, in a frame of its own
+// with the bands for the slider and the caption under it.
+
+import { axisName, ticksOf } from './axes.js';
+import { cases } from './cases.js';
+import {
+  axis,
+  backed,
+  bNameBelow,
+  characterWidth,
+  drawPoint,
+  element,
+  font,
+  heading,
+  plotHeight,
+  right,
+  runsOf,
+} from './drawing.js';
+
+// The panel of case i, from top; returns where it ends.
+export function casePanel(svg, top, i, pictured) {
+  const c = cases[i];
+  const typed = pictured.pointCase === i;
+  const panel = element('g', { class: 'panel', 'data-case': i + 1 });
+  if (typed) {
+    panel.dataset.typed = 'true';
+  }
+  svg.append(panel);
+  const panelTop = top;
+  const inside = pictured.numbers.filter((s) => c.low < s.bValue && s.bValue < c.high);
+  const finite = inside.filter((s) => Number.isFinite(s.yValue)).map((s) => s.yValue);
+  if (pictured.pointShown && typed) {
+    finite.push(pictured.pointY);
+  }
+  top = heading(panel, top + (typed ? 8 : 0), [
+    `Case ${i + 1}: ${c.low} < b < ${c.high}${typed ? ', the typed b' : ''}`,
+    `y = ${c.formula}`,
+  ]);
+  const yTicks = finite.length > 0 ? ticksOf(Math.min(...finite), Math.max(...finite)) : null;
+  const { plot, x } = axes(panel, c, top + font + 40, yTicks, pictured.width);
+  if (typed) {
+    const d = `M${x(pictured.pointB)},${plot.plotTop}V${plot.axisY}`;
+    panel.append(element('path', { class: 'typed-mark', 'data-mark': 'typed', d }));
+  }
+  if (yTicks === null) {
+    noCurve(panel, inside, x, plot, pictured);
+  } else {
+    curves(panel, i, inside, x, yTicks, plot, pictured);
+  }
+  top = plot.axisY + bNameBelow;
+  return typed ? typedFrame(panel, panelTop, top, inside, plot, pictured) : top;
+}
+
+// The panel's axes, their plot between plotTop and the b axis, left of
+// it room for the widest label of y; returns the plot and its x of b.
+function axes(panel, c, plotTop, yTicks, width) {
+  const widest = yTicks ? Math.max(...yTicks.labels.map((l) => l.length)) : 1;
+  const left = 12 + Math.ceil(widest * characterWidth) + 8;
+  const x = (b) => left + ((b - c.low) / (c.high - c.low)) * (width - left - right);
+  const plot = { left, right: width - right, plotTop, axisY: plotTop + plotHeight };
+  const bTicks = ticksOf(c.low, c.high);
+  const within = bTicks.values.map((b, k) => [b, bTicks.labels[k]]);
+  const shown = within.filter(([b]) => b >= c.low && b <= c.high);
+  axis(
+    panel,
+    plot,
+    x,
+    shown.map(([, label]) => label),
+    shown.map(([b]) => b),
+  );
+  panel.append(
+    element('line', { class: 'axis', x1: left, x2: left, y1: plotTop, y2: plot.axisY }),
+    element(
+      'text',
+      { class: 'axis-name y-name', x: left + 6, y: plotTop - 16 },
+      axisName('y', yTicks?.exponent ?? 0),
+    ),
+  );
+  return { plot, x };
+}
+
+// The typed b's panel: the slider's band under its plot, the frame
+// around both, and the caption's band under the frame; returns where
+// they end.
+function typedFrame(panel, panelTop, top, inside, plot, pictured) {
+  pictured.reader = {
+    first: inside[0].index,
+    last: inside.at(-1).index,
+    left: plot.left,
+    right: plot.right,
+    top: top + 8,
+  };
+  top += pictured.room.slider > 0 ? pictured.room.slider + 8 : 8;
+  const frame = { class: 'typed-frame', x: 2, y: panelTop, width: pictured.width - 4, rx: 6 };
+  panel.prepend(element('rect', { ...frame, height: top - panelTop }));
+  if (pictured.room.caption > 0) {
+    pictured.caption = top + 12;
+    top = pictured.caption + pictured.room.caption;
+  }
+  return top;
+}
+
+// Where y is a NaN for every b of the case: a note, and the runs on the
+// b axis.
+function noCurve(panel, inside, x, plot, pictured) {
+  const { left, right: end, plotTop, axisY } = plot;
+  const note = element(
+    'text',
+    { class: 'note', x: (left + end) / 2, y: plotTop + plotHeight / 2 },
+    'y is a NaN for every b here',
+  );
+  panel.append(note);
+  backed(note);
+  for (const s of inside) {
+    pictured.places[s.index] = { x: x(s.bValue), y: axisY - 6 };
+  }
+}
+
+// The panel's grid and y labels, its curves, a path for each run of
+// finite y, and the typed point where it is in this panel.
+function curves(panel, i, inside, x, yTicks, plot, pictured) {
+  const { left, right: end, plotTop } = plot;
+  const low = yTicks.values[0];
+  const high = yTicks.values.at(-1);
+  const y = (v) => plotTop + ((high - v) / (high - low)) * plotHeight;
+  for (const [k, v] of yTicks.values.entries()) {
+    panel.append(
+      element('line', { class: 'grid', x1: left, x2: end, y1: y(v), y2: y(v) }),
+      element('text', { class: 'tick y-tick', x: left - 6, y: y(v) + font / 3 }, yTicks.labels[k]),
+    );
+  }
+  for (const run of runsOf(inside, (s) => Number.isFinite(s.yValue))) {
+    const d = run.map(
+      (s, k) => `${k === 0 ? 'M' : 'L'}${x(s.bValue).toFixed(2)},${y(s.yValue).toFixed(2)}`,
+    );
+    panel.append(
+      element('path', {
+        class: 'curve',
+        'data-case': i + 1,
+        d: d.join(''),
+        'data-from': run[0].b,
+        'data-to': run.at(-1).b,
+      }),
+    );
+  }
+  for (const s of inside) {
+    pictured.places[s.index] = { x: x(s.bValue), y: y(s.yValue) };
+  }
+  if (pictured.pointShown && pictured.pointCase === i) {
+    const at = y(pictured.pointY);
+    const above = at - 10 - font >= plotTop;
+    drawPoint(panel, x(pictured.pointB), at, pictured, plot, above ? at - 10 : at + 10 + font);
+  }
+}

@@ -1,0 +1,67 @@
+// The picture and its runs as files of their own, for the page's links:
+// the picture as SVG, drawn again with a title and its style, and the
+// runs as a table (CSV).
+
+import { shortNumber } from './axes.js';
+import { characterWidth, element, svgNamespace } from './drawing.js';
+import { draw } from './picture.js';
+import { numberOf } from './report.js';
+
+// The runs as a table: b and y as the program wrote them, a row for each.
+export function tableOf(samples) {
+  return ['b,y', ...samples.map((s) => `${s.b},${s.y}`)].join('\n') + '\n';
+}
+
+// The title of the picture as a file, a line each for the month, m and
+// b, and y, as the report writes them, or short where a line would not
+// fit the width.
+export function fileTitle({ month, m, b, y }, width) {
+  const fits = (text) => text.length * characterWidth <= width - 24;
+  const either = (long, short) => (fits(long) ? long : short);
+  const value = (name, written) =>
+    either(`${name} = ${written}`, `${name} ≈ ${shortNumber(numberOf(written))}`);
+  // The month is at most 19 bytes: its line fits.
+  const lines = [`Month(s) ${month}`];
+  if (b === null) {
+    return [...lines, `m = ${m}, b not typed yet`];
+  }
+  const both = `m = ${m}, b = ${b}`;
+  return [...lines, fits(both) ? both : `m = ${m}, ${value('b', b)}`, value('y(m, b)', y)];
+}
+
+// The rules of the page's style sheets that the picture's elements match,
+// their colours the light scheme's: the style of the picture as a file.
+function pictureStyle(svg, drawn) {
+  const rules = [...document.styleSheets].flatMap((sheet) => [...sheet.cssRules]);
+  const matching = rules.filter(
+    (rule) =>
+      rule instanceof CSSStyleRule &&
+      rule.selectorText !== ':root' &&
+      (svg.matches(rule.selectorText) || svg.querySelector(rule.selectorText) !== null),
+  );
+  const root = rules.find((rule) => rule instanceof CSSStyleRule && rule.selectorText === ':root');
+  const colours = [...root.style]
+    .filter((name) => name.startsWith('--'))
+    .map((name) => `${name}: ${root.style.getPropertyValue(name).trim()};`);
+  const fonts = `font-family: ${getComputedStyle(drawn).fontFamily};`;
+  return [`svg { ${colours.join(' ')} ${fonts} }`, ...matching.map((r) => r.cssText)].join('\n');
+}
+
+// The picture as a file of its own: drawn again, with title (its lines)
+// over it and no bands for the page's slider and caption, in a style
+// element of the page's rules and on the light scheme's background, as
+// the page's style sheet does not go with it.
+export function svgFileOf(svg, width, m, samples, point, title) {
+  const copy = element('svg', { class: 'unseen', 'aria-hidden': 'true' });
+  svg.after(copy);
+  draw(copy, width, m, samples, point, { title });
+  copy.remove();
+  copy.removeAttribute('class');
+  copy.removeAttribute('aria-hidden');
+  copy.setAttribute('xmlns', svgNamespace);
+  copy.prepend(element('style', {}, pictureStyle(copy, svg)));
+  copy
+    .querySelector('style')
+    .after(element('rect', { class: 'label-back', width: '100%', height: '100%' }));
+  return `<?xml version="1.0" encoding="UTF-8"?>\n${new XMLSerializer().serializeToString(copy)}\n`;
+}
