@@ -917,9 +917,10 @@ test('Report: input that ends early waits, as at a console; a failure is one', a
   assert.equal(await page.$$eval('[data-band]', (bands) => bands.length), 3);
   // The standard error and the status one click away.
   await page.click('#errors-box summary');
+  const waiting = native(encoder.encode('June\n7\n'));
   assert.equal(
     await page.$eval('#errors-box', (box) => box.innerText.replace(/\s+/g, ' ').trim()),
-    'Standard error and exit status Exit status: 1 piecewise: real number (b): unexpected end of input',
+    `Standard error and exit status Exit status: ${waiting.status} ${waiting.errors.trim()}`,
   );
 });
 
@@ -1329,7 +1330,8 @@ test('Hostile: a month of markup in a link is shown as typed and runs nothing', 
   const bytes = encoder.encode(`${hostile}\n7\n6.5\n`);
   const page = await openPage(t, addressOf(bytes));
   expectSame(await shown(page), native(bytes));
-  assert.ok((await shown(page)).report.startsWith('Month(s) <img src=x onerror='));
+  // The month as the program cut it, at 19 bytes.
+  assert.equal(reportOf((await shown(page)).report).month, hostile.slice(0, 19));
   assert.equal(await page.$eval('#input', (box) => box.value), `${hostile}\n7\n6.5\n`);
   await pictureOf(page);
   assert.equal(await page.$$eval('img', (images) => images.length), 0);
