@@ -127,3 +127,28 @@ export function drawPoint(parent, cx, cy, pictured, plot, y) {
   );
   backed(value);
 }
+
+// The bands the page lays its slider and its caption over, each an
+// unseen rect named for what lies over it, which the page finds where
+// the picture is laid out: the slider's under the plot it reads, from
+// top, as wide as the plot and half the slider's thumb (8 px) past each
+// end, so that the thumb's middle is at the plot's ends; the caption's
+// across the picture. Each returns where the band ends, or where the
+// panel goes on without one (none past top).
+export function sliderBand(svg, top, plot, height, none) {
+  if (height === 0) {
+    return top + none;
+  }
+  const band = { x: plot.left - 8, y: top + 8, width: plot.right - plot.left + 16, height };
+  svg.append(element('rect', { class: 'band', 'data-band-for': 'slider', ...band }));
+  return top + height + 8;
+}
+
+export function captionBand(svg, top, width, height) {
+  if (height === 0) {
+    return top;
+  }
+  const band = { x: 0, y: top + 12, width, height };
+  svg.append(element('rect', { class: 'band', 'data-band-for': 'caption', ...band }));
+  return top + 12 + height;
+}

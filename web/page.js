@@ -205,7 +205,7 @@ function render() {
       (pictured.pointShown ? `: y = ${shortNumber(numberOf(values.y))} at the typed b` : ''),
   );
   figure.dataset.milliseconds = drawn.milliseconds.toFixed(1);
-  below.style.top = `${pictured.caption}px`;
+  below.style.top = `${bandFor('caption').top}px`;
   layReader(pictured, values);
   figure.dataset.ready = 'true';
 }
@@ -232,10 +232,18 @@ for (const [kind, save] of [
   }
 }
 
+// Where the picture, as laid out, has left the band for what lies over
+// it, in the figure, which the slider and the caption are placed in.
+function bandFor(name) {
+  const band = svg.querySelector(`[data-band-for="${name}"]`).getBoundingClientRect();
+  const frame = figure.getBoundingClientRect();
+  return { left: band.left - frame.left, top: band.top - frame.top, width: band.width };
+}
+
 // The stops of the slider: the runs of the panel it reads, and the typed
 // point among them, where it is drawn and no run has its b.
 function stopsOf(pictured, values) {
-  const { first, last } = pictured.reader;
+  const { first, last } = pictured.reads;
   const { drawn } = state;
   const stops = [];
   for (let i = first; i <= last; ++i) {
@@ -250,16 +258,14 @@ function stopsOf(pictured, values) {
   return stops;
 }
 
-// The slider: under the panel it reads, at its scale, starting at the
-// typed b where that panel has it. The thumb's middle, 8 px in from each
-// end of the track, at the plot's ends.
+// The slider: on its band, under the panel it reads, at its scale,
+// starting at the typed b where that panel has it.
 function layReader(pictured, values) {
   const { drawn } = state;
-  const panel = pictured.reader;
-  const thumb = 16;
-  reader.style.left = `${panel.left - thumb / 2}px`;
-  reader.style.width = `${panel.right - panel.left + thumb}px`;
-  reader.style.top = `${panel.top}px`;
+  const band = bandFor('slider');
+  reader.style.left = `${band.left}px`;
+  reader.style.width = `${band.width}px`;
+  reader.style.top = `${band.top}px`;
   drawn.pointAt = pictured.pointAt;
   drawn.stops = stopsOf(pictured, values);
   sampleAt.disabled = false;

@@ -8,6 +8,7 @@ import {
   axis,
   backed,
   bNameBelow,
+  captionBand,
   characterWidth,
   drawPoint,
   element,
@@ -16,6 +17,7 @@ import {
   plotHeight,
   right,
   runsOf,
+  sliderBand,
 } from './drawing.js';
 
 // The panel of case i, from top; returns where it ends.
@@ -49,7 +51,7 @@ export function casePanel(svg, top, i, pictured) {
     curves(panel, i, inside, x, yTicks, plot, pictured);
   }
   top = plot.axisY + bNameBelow;
-  return typed ? typedFrame(panel, panelTop, top, inside, plot, pictured) : top;
+  return typed ? typedFrame(svg, panel, panelTop, top, inside, plot, pictured) : top;
 }
 
 // The panel's axes, their plot between plotTop and the b axis, left of
@@ -83,22 +85,12 @@ function axes(panel, c, plotTop, yTicks, width) {
 // The typed b's panel: the slider's band under its plot, the frame
 // around both, and the caption's band under the frame; returns where
 // they end.
-function typedFrame(panel, panelTop, top, inside, plot, pictured) {
-  pictured.reader = {
-    first: inside[0].index,
-    last: inside.at(-1).index,
-    left: plot.left,
-    right: plot.right,
-    top: top + 8,
-  };
-  top += pictured.room.slider > 0 ? pictured.room.slider + 8 : 8;
+function typedFrame(svg, panel, panelTop, top, inside, plot, pictured) {
+  pictured.reads = { first: inside[0].index, last: inside.at(-1).index };
+  top = sliderBand(svg, top, plot, pictured.room.slider, 8);
   const frame = { class: 'typed-frame', x: 2, y: panelTop, width: pictured.width - 4, rx: 6 };
   panel.prepend(element('rect', { ...frame, height: top - panelTop }));
-  if (pictured.room.caption > 0) {
-    pictured.caption = top + 12;
-    top = pictured.caption + pictured.room.caption;
-  }
-  return top;
+  return captionBand(svg, top, pictured.width, pictured.room.caption);
 }
 
 // Where y is a NaN for every b of the case: a note, and the runs on the

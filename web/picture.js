@@ -14,7 +14,7 @@ import { strip } from './strip.js';
 
 // What the parts of the picture draw from, and what they note as they
 // draw: the samples as numbers, the typed point and its case, where each
-// sample and the point are drawn, and the slider's and caption's bands.
+// sample and the point are drawn, and the runs the slider reads.
 function picturedOf(width, m, samples, point, room) {
   const pointB = point.b === null ? NaN : numberOf(point.b);
   const pointY = point.y === null ? NaN : numberOf(point.y);
@@ -37,8 +37,7 @@ function picturedOf(width, m, samples, point, room) {
     pointShown: marked && Number.isFinite(pointY),
     places: new Array(samples.length),
     pointAt: null,
-    reader: null,
-    caption: null,
+    reads: null,
   };
 }
 
@@ -46,13 +45,13 @@ function picturedOf(width, m, samples, point, room) {
 // { b, y } as the program wrote them) and the typed point, whose b and y
 // are as the report wrote them (null while the program waits for b).
 // room says what the page lays over the picture, each an empty band of
-// its height: slider, under the panel it reads (the typed b's, else the
-// strip), and caption, under that panel; narrow puts the typed b's panel
-// before the strip; title is lines drawn first, for the picture as a file.
-// Returns where each sample is drawn, for the page to read them off;
-// whether the typed b is marked and its point shown, and where; the
-// reader: the samples of the panel it reads (first and last index), its
-// plot's left and right, the top of the slider's band; and the caption's.
+// its height (drawing.js's sliderBand and captionBand): slider, under the
+// panel it reads (the typed b's, else the strip), and caption, under that
+// panel; narrow puts the typed b's panel before the strip; title is lines
+// drawn first, for the picture as a file. Returns where each sample is
+// drawn, for the page to read them off; whether the typed b is marked and
+// its point shown, and where; and the samples of the panel the slider
+// reads (first and last index).
 export function draw(svg, width, m, samples, point, room = {}) {
   const pictured = picturedOf(width, m, samples, point, room);
   svg.replaceChildren();
@@ -81,6 +80,6 @@ export function draw(svg, width, m, samples, point, room = {}) {
   svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
   svg.setAttribute('width', String(width));
   svg.setAttribute('height', String(height));
-  const { places, pointShown, marked, pointAt, reader, caption } = pictured;
-  return { places, pointShown, marked, pointAt, reader, caption };
+  const { places, pointShown, marked, pointAt, reads } = pictured;
+  return { places, pointShown, marked, pointAt, reads };
 }

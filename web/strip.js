@@ -6,6 +6,7 @@ import { applies, caseOf, cases, range } from './cases.js';
 import {
   axis,
   bNameBelow,
+  captionBand,
   drawPoint,
   element,
   font,
@@ -14,6 +15,7 @@ import {
   line,
   right,
   runsOf,
+  sliderBand,
   stripHeight,
 } from './drawing.js';
 import { legend } from './legend.js';
@@ -62,13 +64,12 @@ export function strip(svg, top, pictured) {
   // The slider reads the strip's runs, but where the typed b has a panel.
   const reads = pictured.pointCase < 0;
   if (reads) {
-    pictured.reader = { first: 0, last: numbers.length - 1, ...plot, top: top + 8 };
-    top += pictured.room.slider > 0 ? pictured.room.slider + 8 : 0;
+    pictured.reads = { first: 0, last: numbers.length - 1 };
+    top = sliderBand(svg, top, plot, pictured.room.slider, 0);
   }
   top = legend(svg, ranges(panel, top, pictured) + 12, width, marked);
-  if (reads && pictured.room.caption > 0) {
-    pictured.caption = top + 12;
-    top = pictured.caption + pictured.room.caption;
+  if (reads) {
+    top = captionBand(svg, top, width, pictured.room.caption);
   }
   return top + gap;
 }
