@@ -7,6 +7,8 @@ export default [
   {
     files: ['**/*.js', '**/*.mjs'],
     languageOptions: { ecmaVersion: 2024, sourceType: 'module', globals: globals.browser },
+    // A function fits a screen.
+    rules: { 'max-lines-per-function': ['error', 60] },
   },
   // boot.js is a classic script, so that it runs where a module cannot.
   { files: ['boot.js'], languageOptions: { sourceType: 'script' } },
