@@ -42,26 +42,28 @@ const encoder = new TextEncoder();
 // A byte that is not UTF-8 shows as U+FFFD; a leading BOM is kept.
 const decoder = new TextDecoder('utf-8', { ignoreBOM: true });
 
-// The page's state, in one place. The program's runner and the picture's
-// workers, once loaded; the input: the bytes of a link that the box
-// cannot show as they are, run as given until the box is edited (null
-// when the box's text is the input), whether it was typed while the
-// program loaded and whether it is the first visit's example; what it
-// ran last: the report as written and the y shown; the picture: the day
-// asked for, whether its runs are being made, and the one drawn, with
-// where each run is drawn, the slider's stops and the stop it reads; and
-// the timers of the announcement and the address.
+// The page's state, in one place.
 const state = {
+  // The program's runner and the picture's workers, once loaded.
   run: null,
   pool: null,
+  // The bytes of a link that the box cannot show as they are, run as
+  // given until the box is edited; null when the box's text is the input.
   keptBytes: null,
   typedWhileLoading: false,
+  // The first visit's example, all of it selected when the box is focused.
   exampleShown: false,
+  // What it ran last: the report as written, which is copied, and its y.
   written: '',
   answered: null,
+  // The picture: the values asked for, whether its runs are being made,
+  // and the picture drawn: its values, runs and width, where each run is
+  // drawn, the slider's stops and the stop it reads.
   wanted: null,
   drawing: false,
   drawn: null,
+  // The last word announced, and the timers of the announcement and the
+  // address.
   announced: '',
   announcing: 0,
   addressing: 0,
