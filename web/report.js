@@ -13,22 +13,21 @@ export const bell = '\x07';
 // A value as "%f" writes it, a NaN's or an infinity's sign before it.
 const written = /^-?([0-9]+\.[0-9]+|inf|nan)$/;
 
-// The values of a report, as the program wrote them: the month (the rest
-// of the first line after its first word), and the last field of each
-// of the next three lines, the day m, b and y. null when the output is
-// not four whole lines of that shape and what follows them.
+// The values of a report, as the program wrote them: the month's line
+// whole, and the last field of each of the next three lines, the day m,
+// b and y. null when the output is not four whole lines of that shape
+// and what follows them.
 export function reportOf(output) {
   const lines = output.replaceAll(bell, '').split('\n');
   if (lines.length < 5) {
     return null;
   }
   const lastField = (line) => line.slice(line.lastIndexOf(' ') + 1);
-  const space = lines[0].indexOf(' ');
   const [day, b, y] = lines.slice(1, 4).map(lastField);
-  if (space < 0 || !/^-?[0-9]+$/.test(day) || !written.test(b) || !written.test(y)) {
+  if (!/^-?[0-9]+$/.test(day) || !written.test(b) || !written.test(y)) {
     return null;
   }
-  return { month: lines[0].slice(space + 1), m: Number(day), b, y };
+  return { monthLine: lines[0], m: Number(day), b, y };
 }
 
 // A number as the report writes it, as a number: NaN for nan and -nan.
@@ -58,7 +57,7 @@ export function outcomeOf(run, bytes, status) {
   const withB = more('\n0\n');
   if (withB.status === 0) {
     const values = reportOf(decoder.decode(withB.output));
-    const day = values && { month: values.month, m: values.m, b: null, y: null };
+    const day = values && { monthLine: values.monthLine, m: values.m, b: null, y: null };
     return { state: 'waiting', waitingFor: 'the real number b', day };
   }
   if (more('\n0\n0\n').status === 0) {

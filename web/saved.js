@@ -12,16 +12,16 @@ export function tableOf(samples) {
   return ['b,y', ...samples.map((s) => `${s.b},${s.y}`)].join('\n') + '\n';
 }
 
-// The title of the picture as a file, a line each for the month, m and
-// b, and y, as the report writes them, or short where a line would not
-// fit the width.
-export function fileTitle({ month, m, b, y }, width) {
+// The title of the picture as a file: the report's month line, and a
+// line each for m and b, and y, as the report writes them, or short where
+// a line would not fit the width.
+export function fileTitle({ monthLine, m, b, y }, width) {
   const fits = (text) => text.length * characterWidth <= width - 24;
   const either = (long, short) => (fits(long) ? long : short);
   const value = (name, written) =>
     either(`${name} = ${written}`, `${name} ≈ ${shortNumber(numberOf(written))}`);
   // The month is at most 19 bytes: its line fits.
-  const lines = [`Month(s) ${month}`];
+  const lines = [monthLine];
   if (b === null) {
     return [...lines, `m = ${m}, b not typed yet`];
   }

@@ -1162,11 +1162,8 @@ test('Picture: saved as a picture of its own (SVG), its runs as a table (CSV)', 
       return { titles, below: typed.y + typed.height - (axis.y + axis.height), background };
     }, svg);
     await blank.close();
-    assert.deepEqual(seen.titles, [
-      'Month(s) March',
-      'm = 7, b = 6.500000',
-      'y(m, b) = 2921.096375',
-    ]);
+    const written = native(encoder.encode(input)).report.split('\n');
+    assert.deepEqual(seen.titles, [written[0], 'm = 7, b = 6.500000', 'y(m, b) = 2921.096375']);
     assert.ok(seen.below < 16, JSON.stringify(seen));
     assert.equal(seen.background, 'rgb(255, 255, 255)');
     assert.ok(svg.length < 20000, `${svg.length} bytes`);
@@ -1189,14 +1186,16 @@ test('Picture: a saved picture of a long y, and of a day with no b yet, titled',
     const { svg } = await savedPicture(page);
     return [...svg.matchAll(/<text class="heading title"[^>]*>([^<]*)<\/text>/g)].map((m) => m[1]);
   };
+  // The month's line as the program writes it.
+  const monthLine = (input) => native(encoder.encode(input)).report.split('\n')[0];
   assert.deepEqual(await titles(), [
-    'Month(s) May',
+    monthLine('May\n2147483647\n30\n'),
     'm = 2147483647, b = 30.000000',
     'y(m, b) ≈ 9.904×10²⁷',
   ]);
   await fill(page, 'June\n7\n');
   await pictureOf(page);
-  assert.deepEqual(await titles(), ['Month(s) June', 'm = 7, b not typed yet']);
+  assert.deepEqual(await titles(), [monthLine('June\n7\n0\n'), 'm = 7, b not typed yet']);
 });
 
 test('Access: the picture has a short name, its description said once', async (t) => {
@@ -1331,7 +1330,7 @@ test('Hostile: a month of markup in a link is shown as typed and runs nothing', 
   const page = await openPage(t, addressOf(bytes));
   expectSame(await shown(page), native(bytes));
   // The month as the program cut it, at 19 bytes.
-  assert.equal(reportOf((await shown(page)).report).month, hostile.slice(0, 19));
+  assert.ok(reportOf((await shown(page)).report).monthLine.endsWith(` ${hostile.slice(0, 19)}`));
   assert.equal(await page.$eval('#input', (box) => box.value), `${hostile}\n7\n6.5\n`);
   await pictureOf(page);
   assert.equal(await page.$$eval('img', (images) => images.length), 0);

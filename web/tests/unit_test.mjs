@@ -105,7 +105,7 @@ test("Picture: a report's values as written, and the saved picture's title of th
   const values = reportOf(
     '\x07Month(s) Mai, 2%\nDay(m) -7\nReal number (b) 6.500000\ny(m, b) = -nan\nOk, lets Go!',
   );
-  assert.deepEqual(values, { month: 'Mai, 2%', m: -7, b: '6.500000', y: '-nan' });
+  assert.deepEqual(values, { monthLine: 'Month(s) Mai, 2%', m: -7, b: '6.500000', y: '-nan' });
   assert.equal(reportOf('Month(s) x\nDay(m) 7\n'), null);
   assert.deepEqual(fileTitle(values, 400), [
     'Month(s) Mai, 2%',
@@ -115,7 +115,7 @@ test("Picture: a report's values as written, and the saved picture's title of th
   // Too long for the width: short, as the axes write them.
   const y = '9903520314283042199192993792.000000';
   const long = {
-    month: 'May',
+    monthLine: 'Month(s) May',
     m: 2147483647,
     b: '340282346638528859811704183484516925440.000000',
     y,
@@ -126,7 +126,7 @@ test("Picture: a report's values as written, and the saved picture's title of th
     'y(m, b) ≈ 9.904×10²⁷',
   ]);
   assert.deepEqual(fileTitle({ ...long, y }, 1200).at(-1), `y(m, b) = ${y}`);
-  assert.deepEqual(fileTitle({ month: '', m: 7, b: null, y: null }, 358), [
+  assert.deepEqual(fileTitle({ monthLine: 'Month(s) ', m: 7, b: null, y: null }, 358), [
     'Month(s) ',
     'm = 7, b not typed yet',
   ]);
@@ -197,7 +197,8 @@ test("Reader: the page reads the native program's report of every case", () => {
     assert.notEqual(seen.values, null, reader(input));
     assert.equal(seen.outcome.state, 'ok', reader(input));
     const { values } = seen;
-    assert.deepEqual([values.month, values.m], [month, m], reader(input));
+    assert.ok(values.monthLine.endsWith(` ${month}`), reader(input));
+    assert.equal(values.m, m, reader(input));
     assert.ok(close(numberOf(values.b), b) && close(numberOf(values.y), y), reader(input));
     assert.equal(seen.case, page, `${input}: web/cases.js`);
   }
@@ -206,7 +207,8 @@ test("Reader: the page reads the native program's report of every case", () => {
 });
 
 test('Reader: input that ends early is waited on, any other failure is one', () => {
-  const day = { month: 'x', m: 7, b: null, y: null };
+  // Waiting for b, the day read: its month's line and m, no b or y.
+  const day = { month: 'x', m: 7 };
   const rows = [
     ['', 'waiting', 'the day m', null],
     ['x\n', 'waiting', 'the day m', null],
@@ -226,7 +228,14 @@ test('Reader: input that ends early is waited on, any other failure is one', () 
       ['the page', given],
     ]) {
       const { outcome } = readOff(run, input);
-      assert.deepEqual(outcome, { state, waitingFor, day: values }, `${name}: ${reader(input)}`);
+      const said = `${name}: ${reader(input)}`;
+      assert.deepEqual([outcome.state, outcome.waitingFor], [state, waitingFor], said);
+      if (values === null) {
+        assert.equal(outcome.day, null, said);
+      } else {
+        assert.ok(outcome.day.monthLine.endsWith(` ${values.month}`), said);
+        assert.deepEqual([outcome.day.m, outcome.day.b, outcome.day.y], [values.m, null, null]);
+      }
     }
   }
   // A read error: every run fails.
