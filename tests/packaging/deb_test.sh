@@ -1,14 +1,15 @@
 #!/bin/sh
 # Checks the release's Debian package: its fields, its files, their modes,
 # their time stamps and the dates inside them, a stripped and hardened
-# binary that runs; its changelogs, NEWS.md and Debian's of every version;
+# binary that does what BUILT, the build's own program, does
+# (same_as_built.sh); its changelogs, NEWS.md and Debian's of every version;
 # and that its source package's upstream tarball is the release's tarball,
 # byte for byte.
 # Usage: deb_test.sh DEB WORK_DIRECTORY DEBIAN_VERSION RELEASE_DATE
-#                    SOURCE_DATE_EPOCH TARBALL
+#                    SOURCE_DATE_EPOCH TARBALL BUILT
 check="deb_test"
 . "$(dirname "$0")/check.sh"
-deb=$1 work=$2 debian_version=$3 release_date=$4 epoch=$5 tarball=$6
+deb=$1 work=$2 debian_version=$3 release_date=$4 epoch=$5 tarball=$6 built=$7
 version=${debian_version%-*}
 # Dates as the listings below write them, whatever the caller's zone and
 # language.
@@ -59,8 +60,7 @@ dpkg-deb -c "$deb" | grep -v " $day_and_time " && fail "files not dated $day_and
 dpkg-deb -x "$deb" "$work/root"
 binary=$work/root/usr/bin/piecewise
 readelf -S "$binary" | grep -q '\.symtab' && fail "the binary is not stripped"
-[ "$("$binary" --version | head -n 1)" = "piecewise $version" ] ||
-  fail "the packaged binary does not run"
+sh "$(dirname "$0")/same_as_built.sh" "$built" "$work/runs" "$binary"
 
 gzip -dc "$work/root/usr/share/man/man1/piecewise.1.gz" | head -n 1 |
   grep -q "^\.TH PIECEWISE 1 $release_date \"piecewise $version\"" ||

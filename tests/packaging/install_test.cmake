@@ -1,10 +1,10 @@
 # Installs the build in BUILD under PREFIX, as upstream installs: exactly
 # the program, its manual page uncompressed, and README.md, NEWS.md and
 # LICENSE of SOURCE, byte for byte, in no distribution's own format. Then
-# runs the installed program on the typical input and reads the installed
-# manual page.
-# Usage: cmake -D BUILD=... -D PREFIX=... -D VERSION=... -D SOURCE=...
-#              -P install_test.cmake
+# checks that the installed program does what the build's own, BUILT, does
+# (same_as_built.sh) and reads the installed manual page.
+# Usage: cmake -D BUILD=... -D BUILT=... -D PREFIX=... -D VERSION=...
+#              -D SOURCE=... -P install_test.cmake
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} OUTPUT_QUIET
                 COMMAND_ERROR_IS_FATAL ANY)
@@ -24,18 +24,8 @@ foreach(document LICENSE NEWS.md README.md)
   endif()
 endforeach()
 
-file(WRITE ${PREFIX}/typical-input "March\n7\n6.5\n")
-execute_process(
-  COMMAND ${PREFIX}/bin/piecewise
-  INPUT_FILE ${PREFIX}/typical-input
-  OUTPUT_VARIABLE output
-  RESULT_VARIABLE status)
-string(ASCII 7 bell)
-set(expected "${bell}Month(s) March\nDay(m) 7\nReal number (b) 6.500000\n")
-string(APPEND expected "y(m, b) = 2921.096375\nOk, lets Go!Quillborn played")
-if(NOT status EQUAL 0 OR NOT output STREQUAL expected)
-  message(FATAL_ERROR "the installed program wrote \"${output}\" with status ${status}")
-endif()
+execute_process(COMMAND sh ${CMAKE_CURRENT_LIST_DIR}/same_as_built.sh ${BUILT} ${PREFIX}.runs
+                        ${PREFIX}/bin/piecewise COMMAND_ERROR_IS_FATAL ANY)
 
 set(manual ${PREFIX}/share/man/man1/piecewise.1)
 file(READ ${manual} page)

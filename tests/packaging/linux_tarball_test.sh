@@ -8,14 +8,15 @@
 # Its compile lines (COMPILE_COMMANDS, its build's) have the stack
 # protector, the fortified functions, stack clash protection and, on
 # x86-64, control-flow protection; the program is marked for it where the
-# C library's start files are.
+# C library's start files are. There it does what BUILT, the build's own
+# program, does (same_as_built.sh).
 # A foreign program's machine is that of the C library in the TREE of its
 # Debian architecture (/usr/TRIPLET), and QEMU runs it.
 # Usage: linux_tarball_test.sh TARBALL WORK_DIRECTORY VERSION SOURCE_DIRECTORY
-#        COMPILE_COMMANDS [TREE QEMU]
+#        COMPILE_COMMANDS BUILT [TREE QEMU]
 check="linux_tarball_test"
 . "$(dirname "$0")/check.sh"
-tarball=$1 work=$2 version=$3 source=$4 compile_commands=$5 tree=${6:-} emulator=${7:-}
+tarball=$1 work=$2 version=$3 source=$4 compile_commands=$5 built=$6 tree=${7:-} emulator=${8:-}
 
 [ -f "$tarball" ] || fail "no $tarball"
 top=$(basename "$tarball" .tar.gz)
@@ -77,22 +78,5 @@ if [ -n "$emulator" ]; then
   run="/emulator /piecewise"
 fi
 
-# Each case: its input, then the exact standard output, standard error and
-# exit status.
-runs() {
-  input=$1 arguments=$2 expected_output=$3 expected_error=$4 expected_status=$5
-  status=0
-  # shellcheck disable=SC2086 # the command's words and the arguments'
-  printf '%b' "$input" | chroot "$work/root" $run $arguments >"$work/out" 2>"$work/err" ||
-    status=$?
-  [ "$status" = "$expected_status" ] || fail "$arguments <$input: exit status $status"
-  printf '%b' "$expected_output" | cmp - "$work/out" || fail "$arguments <$input: standard output"
-  printf '%b' "$expected_error" | cmp - "$work/err" || fail "$arguments <$input: standard error"
-}
-runs 'March\n7\n6.5\n' "" '\aMonth(s) March\nDay(m) 7\nReal number (b) 6.500000
-y(m, b) = 2921.096375\nOk, lets Go!Quillborn played' "" 0
-runs 'March\nseven\n6.5\n' "" "" 'piecewise: day (m): not a whole number\n' 1
-runs "" --version "piecewise $version\nCopyright (C) 2026 The piecewise authors.
-License MIT: <https://opensource.org/licenses/MIT>.
-This is free software: you are free to change and redistribute it.
-There is NO WARRANTY, to the extent permitted by law.\n" "" 0
+# shellcheck disable=SC2086 # the command's words
+sh "$(dirname "$0")/same_as_built.sh" "$built" "$work/runs" chroot "$work/root" $run

@@ -6,13 +6,15 @@
 # and the recipe the release wrote; and no error from rpmlint on either but
 # the missing signature, and no warning but those named below.
 # The program's compile lines in rpmbuild's log, BUILD_LOG, carry stack
-# clash and control-flow protection.
+# clash and control-flow protection; the program does what BUILT, the
+# build's own, does (same_as_built.sh).
 # Usage: rpm_test.sh RPM SOURCE_RPM DEBUGINFO_RPM TARBALL WORK_DIRECTORY
 #        VERSION-RELEASE SOURCE_DATE_EPOCH HOMEPAGE RPMLINT_CONFIG BUILD_LOG
+#        BUILT
 check="rpm_test"
 . "$(dirname "$0")/check.sh"
 rpm=$1 srpm=$2 debuginfo=$3 tarball=$4 work=$5 version_release=$6 epoch=$7 homepage=$8
-rpmlint_config=$9 build_log=${10}
+rpmlint_config=$9 build_log=${10} built=${11}
 version=${version_release%-*} release=${version_release##*-}
 export TZ=UTC
 
@@ -73,8 +75,7 @@ hardened "$program"
 compiled_with "$build_log" -fstack-clash-protection -fcf-protection
 control_flow "$program"
 readelf -SW "$program" | grep -q ' \.symtab ' && fail "piecewise is not stripped"
-printf 'March\n7\n6.5\n' | "$program" | grep -qx 'y(m, b) = 2921.096375' ||
-  fail "the RPM's program does not give the typical report"
+sh "$(dirname "$0")/same_as_built.sh" "$built" "$work/runs" "$program"
 build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: //p')
 [ -n "$build_id" ] || fail "piecewise has no build ID"
 rpm -qpl "$debuginfo" | grep -qx "/usr/lib/debug/.build-id/$(printf '%s' "$build_id" | cut -c1-2)/$(printf '%s' "$build_id" | cut -c3-).debug" ||
