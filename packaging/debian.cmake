@@ -26,7 +26,10 @@ string(REGEX REPLACE "^.*<(.*)>$" "\\1" MAINTAINER_ADDRESS "${MAINTAINER}")
 set(HOMEPAGE ${PIECEWISE_HOMEPAGE})
 set(VCS_GIT ${PIECEWISE_VCS_GIT})
 set(VCS_BROWSER ${PIECEWISE_VCS_BROWSER})
-foreach(file copyright upstream/metadata)
+# uscan's own words in the watch file, left for it.
+set(ANY_VERSION @ANY_VERSION@)
+set(ARCHIVE_EXT @ARCHIVE_EXT@)
+foreach(file copyright upstream/metadata watch)
   configure_file(${tree}/packaging/debian/${file} ${tree}/debian/${file} @ONLY)
 endforeach()
 run(${CMAKE_COMMAND} -D NEWS=${tree}/NEWS.md -D VERSION=${VERSION} -D FORMAT=debian
