@@ -6,7 +6,7 @@ set -eu
 export LC_ALL=C
 
 fail() {
-  echo "${check:?}: $*" >&2
+  printf '%s\n' "${check:?}: $*" >&2
   exit 1
 }
 

@@ -28,9 +28,9 @@ while IFS='|' read -r input arguments; do
   run built "$input" "$arguments" "$built"
   [ -s "$work/built.out" ] || [ -s "$work/built.err" ] || fail "$built wrote nothing"
   run shipped "$input" "$arguments" "$@"
-  for stream in out err status; do
-    cmp "$work/built.$stream" "$work/shipped.$stream" ||
-      fail "$* $arguments <'$input': its $stream is not that of $built"
+  for stream in out:output err:error status:status; do
+    cmp "$work/built.${stream%:*}" "$work/shipped.${stream%:*}" ||
+      fail "$* $arguments <'$input': its ${stream#*:} is not that of $built"
   done
 done <<'CASES'
 March\n7\n6.5\n|
