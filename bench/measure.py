@@ -11,12 +11,17 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
 
 def require(tools):
-    """Exits, naming each missing tool with the Debian package that has it,
-    unless every tool of the mapping tools (tool: package) is found."""
-    missing = [f"{tool} (Debian package {package})" for tool, package in tools.items()
-               if shutil.which(tool) is None]
+    """Exits, naming each missing tool with the Debian package that has it
+    (.ci/packages --which), unless every tool of the list tools is found."""
+    missing = [tool for tool in tools if shutil.which(tool) is None]
     if missing:
-        sys.exit(f"{os.path.basename(sys.argv[0])} needs " + ", ".join(missing))
+        packages = subprocess.run(["bash", os.path.join(ROOT, ".ci", "packages"), "--which",
+                                   *missing], stdout=subprocess.PIPE, text=True)
+        if packages.returncode:
+            sys.exit(packages.returncode)
+        sys.exit(f"{os.path.basename(sys.argv[0])} needs " + ", ".join(
+            f"{tool} (Debian package {package})"
+            for tool, package in zip(missing, packages.stdout.split())))
 
 
 def build(preset):

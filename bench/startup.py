@@ -20,8 +20,7 @@ TRUE = "/bin/true"
 TYPICAL_INPUT = b"March\n7\n6.5\n"
 RUNS = 1000
 # Each tool and the Debian package that has it.
-TOOLS = {"cmake": "cmake", "ninja": "ninja-build", "valgrind": "valgrind", "/usr/bin/time": "time",
-         "cc": "gcc", "dpkg-buildflags": "dpkg-dev"}
+TOOLS = ["cmake", "ninja", "valgrind", "/usr/bin/time", "cc", "dpkg-buildflags"]
 
 
 def build_reference():

@@ -12,7 +12,7 @@ configure_file(man/piecewise.1.in piecewise.1 @ONLY)
 if(WIN32 OR CMAKE_SYSTEM_NAME STREQUAL "WASI")
   # A ZIP with the program and its documents at the top, the manual page
   # as HTML, which the user's browser opens.
-  require_program(MANDOC mandoc mandoc)
+  require_program(MANDOC mandoc)
   set(manual_html ${CMAKE_CURRENT_BINARY_DIR}/piecewise.html)
   if(NOT WIN32)
     # piecewise.html is the browser page's, served beside it (web/ copies

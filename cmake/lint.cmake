@@ -3,11 +3,11 @@
 # the manual, shellcheck over every shell script, and the Debian
 # architectures' presets against their table.
 
-require_program(CLANG_TIDY clang-tidy clang-tidy)
-require_program(CPPCHECK cppcheck cppcheck)
-require_program(CLANG_FORMAT clang-format clang-format)
-require_program(MANDOC mandoc mandoc)
-require_program(SHELLCHECK shellcheck shellcheck)
+require_program(CLANG_TIDY clang-tidy)
+require_program(CPPCHECK cppcheck)
+require_program(CLANG_FORMAT clang-format)
+require_program(MANDOC mandoc)
+require_program(SHELLCHECK shellcheck)
 
 # From 2.11 on, cppcheck follows only so many branches unless told to
 # follow them all, and its note that it stopped fails the test.

@@ -25,18 +25,16 @@ endif()
 # cmake/dist_options.cmake sets them.
 if(PIECEWISE_DIST)
   set(dist_presets ${PIECEWISE_DIST_PRESETS})
-  require_tools(rpmbuild:rpm find-debuginfo:debugedit eu-strip:elfutils fakeroot:fakeroot tar:tar
-                gzip:gzip)
+  require_tools(rpmbuild find-debuginfo eu-strip fakeroot tar gzip)
   # A clone's sources are the files git tracks.
   if(EXISTS ${PROJECT_SOURCE_DIR}/.git)
-    require_tools(git:git)
+    require_tools(git)
   endif()
   if(PIECEWISE_DEBIAN_SOURCE_PACKAGE)
-    require_tools(dpkg-source:dpkg-dev sbuild:sbuild mmdebstrap:mmdebstrap newuidmap:uidmap
-                  ip:iproute2)
+    require_tools(dpkg-source sbuild mmdebstrap newuidmap ip)
   endif()
   if(windows IN_LIST dist_presets)
-    require_tools(x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix mandoc:mandoc)
+    require_tools(x86_64-w64-mingw32-g++-posix mandoc)
   endif()
   foreach(architecture ${debian_architectures})
     if(architecture IN_LIST dist_presets)
