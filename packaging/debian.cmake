@@ -44,7 +44,10 @@ set(source_package ${work}/${dsc})
 
 # The chroot TARBALL of the mmdebstrap variant VARIANT, where there is
 # none: deleting it makes it anew (CI does when it is a week old). The
-# system's files have a system's modes, whatever the caller's umask.
+# system's files have a system's modes, whatever the caller's umask. A
+# plain tarball rather than sbuild-createchroot's schroot: the unshare
+# backends of sbuild, autopkgtest and piuparts each take one, and need no
+# schroot configuration.
 function(chroot tarball variant)
   if(EXISTS ${tarball})
     return()
