@@ -15,7 +15,7 @@ from measure import build, peak_resident_kib, require
 
 RUNS = 5
 MB = 1000 * 1000
-# Each tool and the Debian package that has it.
+# The tools it needs, whose packages .ci/packages --which names.
 TOOLS = ["cmake", "ninja", "cc", "cat", "/usr/bin/time"]
 
 # Reference readers: what a plain C program costs on the same bytes.

@@ -19,7 +19,7 @@ BUILDS = {"piecewise": "release", "static": "static"}
 TRUE = "/bin/true"
 TYPICAL_INPUT = b"March\n7\n6.5\n"
 RUNS = 1000
-# Each tool and the Debian package that has it.
+# The tools it needs, whose packages .ci/packages --which names.
 TOOLS = ["cmake", "ninja", "valgrind", "/usr/bin/time", "cc", "dpkg-buildflags"]
 
 
