@@ -5,10 +5,11 @@
 # of a build without them: the files of CONTROL, a folder that holds an
 # ordinary build's, or else those of a build reprotest makes itself. On a
 # difference diffoscope's report is in WORK_DIRECTORY, and the failure names
-# it; either way SHA256SUMS there lists the artifacts. The build runs on
-# fewer CPUs than this test was given, all of them but the first, by
-# taskset: reprotest's own num_cpus variation, which the caller leaves
-# out, picks CPUs from 0 to nproc - 1, outside a test bound to others.
+# it; either way SHA256SUMS there lists the artifacts. Given more than two
+# CPUs, the build runs on all of them but the first, by taskset (on two,
+# on both, as reprotest would): reprotest's own num_cpus variation, which
+# the caller leaves out, picks CPUs from 0 to nproc - 1, outside a test
+# bound to others.
 # Usage: reprotest_test.sh WORK_DIRECTORY VARIATIONS SOURCE_ROOT BUILD_COMMAND
 #        ARTIFACT_PATTERN [CONTROL]
 check="reprotest_test"
@@ -33,10 +34,11 @@ if [ -n "$control" ]; then
   cp -R "$control/." "$work/control/source-root/${pattern%/*}" || fail "cannot copy $control"
   set -- --control-build "$work/control"
 fi
-# This test's CPUs ("0-3,8"), one a line; the build's, all but the first.
+# This test's CPUs ("0-3,8"), one a line; the build's, all but the first
+# of more than two.
 cpus=$(taskset -pc $$ | sed 's/.*: //' | tr , '\n' |
   awk -F- '{ last = NF == 2 ? $2 : $1; for (cpu = $1; cpu <= last; cpu++) print cpu }')
-if [ "$(printf '%s\n' "$cpus" | wc -l)" -gt 1 ]; then
+if [ "$(printf '%s\n' "$cpus" | wc -l)" -gt 2 ]; then
   cpus=$(printf '%s\n' "$cpus" | sed 1d)
 fi
 status=0
