@@ -5,11 +5,7 @@
 # of a build without them: the files of CONTROL, a folder that holds an
 # ordinary build's, or else those of a build reprotest makes itself. On a
 # difference diffoscope's report is in WORK_DIRECTORY, and the failure names
-# it; either way SHA256SUMS there lists the artifacts. Given more than two
-# CPUs, the build runs on all of them but the first, by taskset (on two,
-# on both, as reprotest would): reprotest's own num_cpus variation, which
-# the caller leaves out, picks CPUs from 0 to nproc - 1, outside a test
-# bound to others.
+# it; either way SHA256SUMS there lists the artifacts.
 # Usage: reprotest_test.sh WORK_DIRECTORY VARIATIONS SOURCE_ROOT BUILD_COMMAND
 #        ARTIFACT_PATTERN [CONTROL]
 check="reprotest_test"
@@ -34,19 +30,24 @@ if [ -n "$control" ]; then
   cp -R "$control/." "$work/control/source-root/${pattern%/*}" || fail "cannot copy $control"
   set -- --control-build "$work/control"
 fi
-# This test's CPUs ("0-3,8"), one a line; the build's, all but the first
-# of more than two.
-cpus=$(taskset -pc $$ | sed 's/.*: //' | tr , '\n' |
-  awk -F- '{ last = NF == 2 ? $2 : $1; for (cpu = $1; cpu <= last; cpu++) print cpu }')
-if [ "$(printf '%s\n' "$cpus" | wc -l)" -gt 2 ]; then
-  cpus=$(printf '%s\n' "$cpus" | sed 1d)
-fi
+# The num_cpus variation's taskset bound to this test's CPUs
+# (taskset_within.sh), which writes down those it used.
+taskset=$(command -v taskset) || fail "no taskset"
+mkdir "$work/bin"
+ln -s "$(cd "$(dirname "$0")" && pwd)/taskset_within.sh" "$work/bin/taskset"
+export TASKSET="$taskset" TASKSET_RECORD="$work/cpus"
 status=0
-taskset -c "$(printf '%s\n' "$cpus" | paste -sd, -)" reprotest --verbosity 1 --vary="$variations" \
-  --store-dir "$work/store" "$@" -c "$command" "$source" "$pattern" >"$work/reprotest.log" 2>&1 ||
-  status=$?
+PATH=$work/bin:$PATH reprotest --verbosity 1 --vary="$variations" --store-dir "$work/store" "$@" \
+  -c "$command" "$source" "$pattern" >"$work/reprotest.log" 2>&1 || status=$?
 cat "$work/reprotest.log"
 reports=$(find "$work/store" -name '*.diffoscope.out' -size +0 2>/dev/null)
 [ -z "$reports" ] || fail "not reproducible under $variations: diffoscope's report is in $reports"
 [ "$status" = 0 ] || fail "reprotest failed ($status): see $work/reprotest.log"
 cp "$work/store/SHA256SUMS" "$work/SHA256SUMS"
+# Every CPU the build ran on is one of this test's.
+allowed=$("$taskset" -pc $$ | sed 's/.*: //' | tr , '\n' |
+  awk -F- '{ last = NF == 2 ? $2 : $1; for (cpu = $1; cpu <= last; cpu++) print cpu }')
+[ -s "$work/cpus" ] || fail "the build ran under no taskset of the num_cpus variation"
+for cpu in $(tr , ' ' <"$work/cpus"); do
+  printf '%s\n' "$allowed" | grep -qx "$cpu" || fail "the build ran on CPU $cpu, outside $allowed"
+done
