@@ -1,4 +1,4 @@
-# The dist build's settings, read by packaging/package.cmake, which adds
+# The dist build's settings, read by packaging/CMakeLists.txt, which adds
 # the dist target, and by tests/packaging, which checks what it writes.
 
 # The presets whose ZIPs or Linux tarballs the release has, unless
