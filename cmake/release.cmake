@@ -54,9 +54,9 @@ function(release_artifact variable kind version)
   if(kind STREQUAL "tarball")
     set(name piecewise-${version}.tar.gz)
   elseif(kind STREQUAL "rpm-recipe")
-    # rpmbuild -ta finds the recipe in a tarball by the extension rpm
-    # requires of its name.
-    set(name piecewise.spec)
+    # rpmbuild -ta finds the recipe in a tarball by the one extension rpm
+    # takes for a recipe's file name: s, p, e, c.
+    string(CONCAT name piecewise . s p e c)
   elseif(kind STREQUAL "orig")
     set(name piecewise_${version}.orig.tar.gz)
   elseif(kind STREQUAL "debian-tarball")
