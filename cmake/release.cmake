@@ -5,18 +5,36 @@
 include(${CMAKE_CURRENT_LIST_DIR}/epoch.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/debian_architectures.cmake)
 
+# The heading of the section that may open NEWS.md, above the latest
+# version's: the changes made since, which no release has yet. A new
+# version's heading takes its place, "## VERSION (YYYY-MM-DD)", dating it;
+# no changelog has it.
+set(PIECEWISE_UNRELEASED_HEADING "## Unreleased")
+
 # Sets VARIABLE to the date (YYYY-MM-DD) of VERSION, the heading of NEWS's
-# latest section, "## VERSION (YYYY-MM-DD)"; a latest section of another
-# version stops the configuration.
+# latest section, "## VERSION (YYYY-MM-DD)", below the unreleased one if
+# NEWS opens with it; a latest section of another version stops the
+# configuration.
 function(release_date variable news version)
-  file(STRINGS ${news} heading REGEX "^## " LIMIT_COUNT 1)
+  file(STRINGS ${news} headings REGEX "^## " LIMIT_COUNT 2)
+  list(POP_FRONT headings heading)
+  if(heading STREQUAL PIECEWISE_UNRELEASED_HEADING)
+    list(POP_FRONT headings heading)
+  endif()
   string(REPLACE "." "\\." version_pattern ${version})
   if(NOT heading MATCHES "^## ${version_pattern} \\(([0-9]+-[0-9]+-[0-9]+)\\)$")
     message(FATAL_ERROR "${news}: the latest section is \"${heading}\", not "
-                        "\"## ${version} (YYYY-MM-DD)\": a new version has its section")
+                        "\"## ${version} (YYYY-MM-DD)\": a new version has its section "
+                        "(above it, \"${PIECEWISE_UNRELEASED_HEADING}\" may gather what "
+                        "is not released yet)")
   endif()
   set(${variable} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
+
+# The Debian releases that the release has packages of, and their numbers.
+set(PIECEWISE_DEBIAN_RELEASES bookworm trixie)
+set(debian_bookworm_number 12)
+set(debian_trixie_number 13)
 
 # Sets VARIABLE to the Debian revision of the release's source package and
 # .deb built for the Debian release RELEASE: 0 sorts before an archive
@@ -25,14 +43,10 @@ endfunction()
 # name theirs, give each release's build a version of its own, the older
 # release's sorting first.
 function(debian_revision variable release)
-  if(release STREQUAL "bookworm")
-    set(number 12)
-  elseif(release STREQUAL "trixie")
-    set(number 13)
-  else()
+  if(NOT release IN_LIST PIECEWISE_DEBIAN_RELEASES)
     message(FATAL_ERROR "no Debian revision is known for the release ${release}")
   endif()
-  set(${variable} 0piecewise1~deb${number} PARENT_SCOPE)
+  set(${variable} 0piecewise1~deb${debian_${release}_number} PARENT_SCOPE)
 endfunction()
 # The RPM recipe's Release, before the distribution's %{?dist}.
 set(PIECEWISE_RPM_RELEASE 1)
@@ -107,6 +121,22 @@ function(release_artifacts variable version debian_package)
     list(APPEND names ${name})
   endforeach()
   set(${variable} ${names} PARENT_SCOPE)
+endfunction()
+
+# Writes DIRECTORY's SHA256SUMS, the sums of its artifacts (every
+# piecewise* file, signatures aside), sorted by name, in the format that
+# sha256sum -c reads; sets VARIABLE to its text.
+function(write_sha256sums variable directory)
+  file(GLOB artifacts RELATIVE ${directory} ${directory}/piecewise*)
+  list(FILTER artifacts EXCLUDE REGEX "\\.asc$")
+  list(SORT artifacts)
+  set(sums "")
+  foreach(artifact ${artifacts})
+    file(SHA256 ${directory}/${artifact} sum)
+    string(APPEND sums "${sum}  ${artifact}\n")
+  endforeach()
+  file(WRITE ${directory}/SHA256SUMS "${sums}")
+  set(${variable} "${sums}" PARENT_SCOPE)
 endfunction()
 
 # Reads the facts that every package takes from the Debian source

@@ -1,5 +1,6 @@
-# Writes OUTPUT, a changelog of every section of NEWS.md, newest first,
-# each its version's entry dated its heading's day: in FORMAT debian, as
+# Writes OUTPUT, a changelog of every dated section of NEWS.md, newest
+# first, each its version's entry dated its heading's day (an unreleased
+# section at the top has none): in FORMAT debian, as
 # debian/changelog, each version with the Debian revision REVISION; in
 # FORMAT rpm, as an RPM recipe's %changelog, each with the release RELEASE.
 # Each paragraph and item of a section is a change, signed by MAINTAINER.
@@ -22,13 +23,14 @@ else()
   message(FATAL_ERROR "no changelog format is known as \"${FORMAT}\"")
 endif()
 
-# Each section as a line "@ VERSION DATE", then its changes: a paragraph or
-# an item ("- ") opens one; the lines that go on with it are indented
-# under it.
+# Each dated section as a line "@ VERSION DATE", then its changes: a
+# paragraph or an item ("- ") opens one; the lines that go on with it are
+# indented under it. The unreleased section at the top is left out.
 execute_process(
   COMMAND
-    awk -v opens=${opens} -v goes_on=${goes_on}
-    "/^## / { v = $2; d = $3; gsub(/[()]/, \"\", d); print \"@ \" v \" \" d; seen = 1; o = 1; next }
+    awk -v opens=${opens} -v goes_on=${goes_on} -v unreleased=${PIECEWISE_UNRELEASED_HEADING}
+    "!seen && $0 == unreleased { next }
+     /^## / { v = $2; d = $3; gsub(/[()]/, \"\", d); print \"@ \" v \" \" d; seen = 1; o = 1; next }
      !seen { next }
      /^$/ { o = 1; next }
      /^- / { print opens substr($0, 3); o = 0; next }
@@ -43,8 +45,13 @@ string(REPLACE ";" "\\;" sections "${sections}")
 string(REGEX REPLACE "(^|\n)@ " "\\1;@ " sections "${sections}")
 set(changelog "")
 foreach(section IN LISTS sections)
-  if(NOT section MATCHES "^@ ([^ \n]+) ([0-9-]+)\n(.*)$")
+  if(section STREQUAL "")
     continue()
+  elseif(NOT section MATCHES "^@ ([^ \n]+) ([0-9-]+)\n(.*)$")
+    string(REGEX REPLACE "^@ ([^\n]*)\n.*$" "\\1" heading "${section}")
+    string(STRIP "${heading}" heading)
+    message(FATAL_ERROR "${NEWS}: the section \"## ${heading}\" has no date: only the "
+                        "unreleased one at the top, \"${PIECEWISE_UNRELEASED_HEADING}\", has none")
   endif()
   set(version ${CMAKE_MATCH_1})
   set(day ${CMAKE_MATCH_2})

@@ -171,15 +171,7 @@ if(DEBIAN_PACKAGE)
   include(${CMAKE_CURRENT_LIST_DIR}/debian.cmake)
 endif()
 
-# In the format sha256sum -c reads.
-file(GLOB artifacts RELATIVE ${DIST} ${DIST}/piecewise*)
-list(SORT artifacts)
-set(sums)
-foreach(artifact ${artifacts})
-  file(SHA256 ${DIST}/${artifact} sum)
-  string(APPEND sums "${sum}  ${artifact}\n")
-endforeach()
-file(WRITE ${DIST}/SHA256SUMS "${sums}")
+write_sha256sums(sums ${DIST})
 message(STATUS "The release's artifacts, in ${DIST}:\n${sums}")
 
 # Signed with the key the releaser names, if any.

@@ -1,8 +1,9 @@
-# Checks packaging/changelog.cmake on small NEWS files: every section
-# becomes an entry of its own version and day, newest first, its
+# Checks packaging/changelog.cmake on small NEWS files: every dated
+# section becomes an entry of its own version and day, newest first, its
 # paragraphs and items the entry's changes, exactly, in Debian's format
-# and in an RPM recipe's; a latest section of another version, or one
-# without its day, stops it with a message.
+# and in an RPM recipe's; an unreleased section above them is no entry; a
+# latest dated section of another version, or one without its day, stops
+# it with a message, as it stops the configuration (release_date()).
 # Usage: cmake -D WRITER=.../changelog.cmake -D WORK=... -P changelog_test.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -72,22 +73,41 @@ set(rpm_expected "* Sun Dec 20 2026 A Maker <maker@example.org> - 2.1.0-2
 * Thu Jan 01 2026 A Maker <maker@example.org> - 2.0.0-2
 - The first.
 ")
+# The same NEWS with what is not released yet at its top: the same
+# changelogs.
+string(REPLACE "\n\n## 2.1.0" "\n\n## Unreleased\n\n- Not yet; 2.1.0 is the latest.\n\n## 2.1.0"
+               unreleased_news "${news}")
 foreach(format debian rpm)
-  write_changelog("${news}" 2.1.0 ${format})
-  if(NOT status EQUAL 0 OR NOT changelog STREQUAL ${format}_expected)
-    message(FATAL_ERROR "the ${format} changelog (${status}: ${error}) is\n${changelog}\n"
-                        "not\n${${format}_expected}")
-  endif()
+  foreach(case news unreleased_news)
+    write_changelog("${${case}}" 2.1.0 ${format})
+    if(NOT status EQUAL 0 OR NOT changelog STREQUAL ${format}_expected)
+      message(FATAL_ERROR "the ${format} changelog of ${case} (${status}: ${error}) is\n"
+                          "${changelog}\nnot\n${${format}_expected}")
+    endif()
+  endforeach()
 endforeach()
 
-# version;its latest heading: each must be refused.
-foreach(case "2.2.0;## 2.1.0 (2026-12-20)" "2.1.0;## 2.1.0" "2.1.0;# 2.1.0 (2026-12-20)")
+# version;NEWS;what the message says: each must be refused. An unreleased
+# section dates nothing: the dated one under it is the latest.
+set(change "\n\n- A change.\n\n")
+foreach(
+  case
+  "2.2.0;## 2.1.0 (2026-12-20)${change};the latest section is \"## 2.1.0 (2026-12-20)\""
+  "2.1.0;## 2.1.0${change};the latest section is \"## 2.1.0\""
+  "2.1.0;# 2.1.0 (2026-12-20)${change};the latest section is \"\""
+  "2.2.0;## Unreleased${change}## 2.1.0 (2026-12-20)${change};the latest section is \"## 2.1.0"
+  "2.1.0;## Unreleased${change};the latest section is \"\""
+  "2.1.0;## Unreleased (2026-12-20)${change};the latest section is \"## Unreleased ("
+  "2.1.0;## 2.1.0 (2026-12-20)${change}## Unreleased${change};section \"## Unreleased\" has no date"
+  "2.1.0;## 2.1.0 (2026-12-20)${change}## 2.0.0${change};section \"## 2.0.0\" has no date")
   list(GET case 0 version)
-  list(GET case 1 heading)
-  write_changelog("${heading}\n\n- A change.\n" ${version} debian)
+  list(GET case 1 news)
+  list(GET case 2 message)
+  write_changelog("${news}" ${version} debian)
   # The message as one line, however CMake wraps it.
   string(REGEX REPLACE "[ \n]+" " " error "${error}")
-  if(status EQUAL 0 OR NOT error MATCHES "the latest section is" OR EXISTS ${WORK}/changelog)
-    message(FATAL_ERROR "${version} with \"${heading}\": ${status}: ${error}")
+  string(FIND "${error}" "${message}" found)
+  if(status EQUAL 0 OR found EQUAL -1 OR EXISTS ${WORK}/changelog)
+    message(FATAL_ERROR "${version} with \"${news}\": ${status}: ${error}")
   endif()
 endforeach()

@@ -69,7 +69,7 @@ doc=$work/root/usr/share/doc/piecewise
 tar -xzOf "$tarball" "piecewise-$version/NEWS.md" >"$work/NEWS.md" || fail "no NEWS.md in $tarball"
 news=$(cat "$work/NEWS.md")
 gzip -dc "$doc/changelog.gz" | cmp - "$work/NEWS.md" || fail "changelog.gz is not the tarball's NEWS.md"
-heading=$(printf '%s\n' "$news" | grep -m 1 '^## ')
+heading=$(printf '%s\n' "$news" | grep -m 1 '^## .* (')
 [ "$heading" = "## $version ($release_date)" ] ||
   fail "NEWS.md's latest entry is \"$heading\", not $version of $release_date"
 # Debian's changelog: an entry for every section of NEWS.md, newest first,
