@@ -8,7 +8,7 @@
 # Usage: watch_test.sh DEBIAN_TARBALL DIST HOMEPAGE VERSION WORK_DIRECTORY
 check="watch_test"
 . "$(dirname "$0")/check.sh"
-debian_tarball=$1 dist=$2 homepage=$3 version=$4 work=$5
+debian_tarball=$1 dist=$(cd "$2" && pwd) homepage=$3 version=$4 work=$5
 rm -rf "$work"
 mkdir -p "$work/site/alone"
 tar -xJf "$debian_tarball" -C "$work" debian/watch
@@ -48,7 +48,8 @@ scan "$site/release/"
 cat "$work/uscan.report"
 newest=$(field upstream-version) url=$(field upstream-url)
 if [ "$newest" != "$version" ] || [ "$url" != "$site/release/piecewise-$version.tar.gz" ]; then
-  fail "uscan names $url, version $newest, as the newest release: $(cat "$work/uscan.report")"
+  fail "uscan names ${url:-no file}, version ${newest:-none}, as the newest release:" \
+    "$(cat "$work/uscan.report")"
 fi
 if grep -q -e '<warnings>' -e '<errors>' "$work/uscan.dehs"; then
   fail "uscan warns: $(cat "$work/uscan.report")"
