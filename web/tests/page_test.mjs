@@ -1310,16 +1310,26 @@ test('Timing: a first visit to a link, its requests and bytes, and a link of 1 M
 });
 
 // The README's screenshot, made only when asked for (the screenshot
-// target of web/CMakeLists.txt): the first screen of a typical link.
+// target of web/CMakeLists.txt): the first screen of a typical link. Its
+// record beside it holds the input and what the page showed of the run,
+// for the dev build's test that the program still writes it.
 test(
   'Screenshot: the first screen at 1280 px, for the README',
   { skip: process.env.PIECEWISE_README_SCREENSHOT === undefined },
   async (t) => {
-    const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')), {
+    const input = 'March\n7\n6.5\n';
+    const page = await openPage(t, addressOf(encoder.encode(input)), {
       viewport: { width: 1280, height: 800 },
     });
     await pictureOf(page);
+    const run = native(encoder.encode(input));
+    expectSame(await shown(page), run);
     await page.screenshot({ path: process.env.PIECEWISE_README_SCREENSHOT });
+    const record = { input, output: run.written, errors: run.errors, status: Number(run.status) };
+    writeFileSync(
+      process.env.PIECEWISE_README_SCREENSHOT_RECORD,
+      `${JSON.stringify(record, null, 2)}\n`,
+    );
   },
 );
 
