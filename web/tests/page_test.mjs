@@ -1574,7 +1574,7 @@ for (const [name, path, answer, message] of failures) {
 
 test('Failure: the sources served, not the built page, name the file missing', async (t) => {
   // The page's sources, web/, hold neither the program nor the shim that
-  // the build puts beside them.
+  // the build bundles with them.
   const sources = await servePage(join(import.meta.dirname, '..'));
   t.after(() => sources.close());
   const page = await openPage(t, '', {
