@@ -1,8 +1,8 @@
 // The page's first script, a classic one, so that it runs where a module
 // cannot: it says why the page cannot work, in the page, before anything
-// else is tried, and then loads the page's module, page.js. It asks for
-// every file the first report needs at once, rather than each module
-// after the one that imports it, and names any that cannot be loaded.
+// else is tried, and then loads the page's module, page.js, which the
+// build makes one file of with all that it imports. It names the script
+// that could not be loaded.
 
 (function () {
   'use strict';
@@ -11,27 +11,6 @@
   const serve =
     'Serve its folder, for instance with python3 -m http.server in it, ' +
     'and open http://localhost:8000/ instead.';
-  // page.js and every module it imports, and the workers' own one
-  // (tests/unit_test.mjs checks that these are all).
-  const modules = [
-    'page.js',
-    'address.js',
-    'axes.js',
-    'cases.js',
-    'report.js',
-    'picture.js',
-    'drawing.js',
-    'strip.js',
-    'legend.js',
-    'panel.js',
-    'saved.js',
-    'pool.js',
-    'program.js',
-    'memory_import.js',
-    'browser_wasi_shim/index.js',
-    'sampler.js',
-  ];
-
   // Why the page cannot work, in an alert, and, while the program is
   // starting, in its state. page.js asks for it by a page-failure event,
   // its detail the text.
@@ -57,42 +36,27 @@
     );
     return;
   }
-  // Each file asked for, and the promise of its answer: the names of
-  // those that failed to load are known once all have answered.
-  const missing = [];
-  const answered = [];
-  const preload = (href, rel, as) => {
-    const link = document.createElement('link');
-    link.rel = rel;
-    link.href = href;
-    if (as) {
-      link.as = as;
-      link.crossOrigin = 'anonymous';
-    }
-    answered.push(
-      new Promise((resolve) => {
-        link.addEventListener('load', resolve);
-        link.addEventListener('error', () => {
-          missing.push(href);
-          resolve();
-        });
-      }),
-    );
-    document.head.append(link);
-  };
-  // The program as page.js fetches it, so that the browser gives it that
-  // one response.
-  preload('piecewise.wasm', 'preload', 'fetch');
-  for (const module of modules) {
-    preload(module, 'modulepreload');
-  }
+  // The program as page.js fetches it, asked for beside page.js, so that
+  // the browser gives it that one response.
+  const program = document.createElement('link');
+  program.rel = 'preload';
+  program.href = 'piecewise.wasm';
+  program.as = 'fetch';
+  program.crossOrigin = 'anonymous';
+  document.head.append(program);
   const script = document.createElement('script');
   script.type = 'module';
   script.src = 'page.js';
-  script.addEventListener('error', async () => {
-    await Promise.all(answered);
-    const scripts = modules.filter((module) => missing.includes(module));
-    const named = scripts.length > 0 ? scripts.join(', ') : 'page.js';
+  // page.js, or, where the page's sources are served in place of the
+  // built page, a module it imports: each script the server answered
+  // with an error, as the browser records what it loaded.
+  script.addEventListener('error', () => {
+    const folder = new URL('.', location.href).href;
+    const failed = performance
+      .getEntriesByType('resource')
+      .filter((entry) => entry.name.endsWith('.js') && entry.responseStatus >= 400)
+      .map((entry) => entry.name.slice(folder.length));
+    const named = failed.length > 0 ? [...new Set(failed)].join(', ') : 'page.js';
     fail(`The page's script, ${named}, could not be loaded. ${serve}`);
   });
   document.head.append(script);

@@ -1,4 +1,5 @@
-// ESLint's rules for the page, its worker, its runner and its tests.
+// ESLint's rules for the page, its worker, its runner, its build script and
+// its tests.
 import js from '@eslint/js';
 import globals from 'globals';
 
@@ -14,7 +15,7 @@ export default [
   { files: ['boot.js'], languageOptions: { sourceType: 'script' } },
   { files: ['sampler.js'], languageOptions: { globals: globals.worker } },
   {
-    files: ['piecewise-wasi.mjs', 'tests/**', 'eslint.config.js'],
+    files: ['bundle.mjs', 'piecewise-wasi.mjs', 'tests/**', 'eslint.config.js'],
     languageOptions: { globals: globals.node },
   },
 ];

@@ -1400,6 +1400,39 @@ test('Hostile: nothing is fetched but the page, and nothing once it is loaded', 
   );
 });
 
+// A first visit asks for a few files, each a round trip on a real
+// network: the page, its styles and its icon, its first script, its
+// module and its workers' (each bundled whole) and the program. Counted
+// by the server until the picture is drawn, in each scheme at each size.
+const firstVisitFiles = 8;
+test('FirstVisit: a first visit asks for 8 files at most, in each scheme and size', async (t) => {
+  const lines = [];
+  for (const [screen, viewport] of Object.entries({ desktop, phone })) {
+    for (const dark of [false, true]) {
+      const counted = await servePage(process.env.PIECEWISE_PAGE);
+      t.after(() => counted.close());
+      const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')), {
+        origin: counted.origin,
+        fresh: true,
+        viewport,
+        dark,
+      });
+      await pictureOf(page);
+      const files = new Set(counted.paths.map((path) => new URL(path, counted.origin).pathname));
+      const visit =
+        `${screen}, ${dark ? 'dark' : 'light'}: ${files.size} files in ` +
+        `${counted.paths.length} requests, ${counted.bytes} bytes: ${[...files].join(' ')}`;
+      lines.push(visit);
+      assert.ok(files.size <= firstVisitFiles, visit);
+      await page.close();
+    }
+  }
+  writeFileSync(
+    join(process.env.PIECEWISE_SCREENSHOTS, `${browserName}-first-visit-files.txt`),
+    `${lines.join('\n')}\n`,
+  );
+});
+
 test('Keyboard: the input comes first, labelled, and the page fits a phone', async (t) => {
   const page = await openPage(t, '', { viewport: phone });
   await page.keyboard.press('Tab');
@@ -1515,12 +1548,6 @@ const failures = [
     /^The page's script, page\.js, could not be loaded\. Serve its folder/,
   ],
   [
-    'MissingShim',
-    '/browser_wasi_shim/index.js',
-    notFound,
-    /^The page's script, browser_wasi_shim\/index\.js, could not be loaded\. Serve its folder/,
-  ],
-  [
     'MissingWorker',
     '/sampler.js',
     notFound,
@@ -1557,7 +1584,7 @@ for (const [name, path, answer, message] of failures) {
 
 test('Failure: the sources served, not the built page, name the file missing', async (t) => {
   // The page's sources, web/, hold neither the program nor the shim that
-  // the build puts beside them.
+  // the build bundles with them.
   const sources = await servePage(join(import.meta.dirname, '..'));
   t.after(() => sources.close());
   const page = await openPage(t, '', {

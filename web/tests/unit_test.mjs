@@ -2,27 +2,29 @@
 // picture's ticks, the reader of the program's output and the table of
 // its cases, each tried on the program itself, and the program given
 // its memory, which must run as the program with a memory of its own
-// does. Run by CTest with PIECEWISE_PAGE, the built page (whose
-// program.js finds the WASI shim beside it), and PIECEWISE_NATIVE, the
-// native program.
+// does. Run by CTest with PIECEWISE_PAGE, the built page,
+// PIECEWISE_NATIVE, the native program, and PIECEWISE_NPM, where npm ci
+// put the WASI shim that program.js imports.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { existsSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
+import { register } from 'node:module';
 import { join } from 'node:path';
 import { test } from 'node:test';
-import { fileURLToPath } from 'node:url';
 
 import { addressOf, decodeBytes, encodeBytes, inputOf } from '../address.js';
 import { axisName, shortNumber, ticksOf } from '../axes.js';
 import { caseOf, cases, sampledBs } from '../cases.js';
+import { importingMemory } from '../memory_import.js';
 import { numberOf, outcomeOf, reportOf, versionOf } from '../report.js';
 import { fileTitle, tableOf } from '../saved.js';
 import { rangeText } from '../strip.js';
 
 const page = process.env.PIECEWISE_PAGE;
-const { runnerOf } = await import(join(page, 'program.js'));
-const { importingMemory } = await import(join(page, 'memory_import.js'));
+// program.js from the sources, its WASI shim from npm (wasi_shim.mjs).
+register('./wasi_shim.mjs', import.meta.url);
+const { runnerOf } = await import('../program.js');
 const encoder = new TextEncoder();
 const decoder = new TextDecoder('utf-8', { ignoreBOM: true });
 
@@ -363,28 +365,4 @@ test('Program: the module as changed, and the modules it leaves alone', () => {
   );
   const before = WebAssembly.Module.imports(new WebAssembly.Module(bytes)).map((i) => i.name);
   assert.deepEqual(names, [...before, 'memory']);
-});
-
-// boot.js asks for every module at once: its list must be page.js's
-// modules and the workers', each that they import, and no other. Read
-// from the sources, as the page serves its scripts minified; the WASI
-// shim is the page's own bundle, which imports nothing.
-test('Boot: the modules asked for are those the page and its workers import', () => {
-  const sources = fileURLToPath(new URL('..', import.meta.url));
-  const modules = (file, found = new Set()) => {
-    if (!found.has(file)) {
-      found.add(file);
-      const folder = existsSync(join(sources, file)) ? sources : page;
-      const text = readFileSync(join(folder, file), 'utf8');
-      for (const [, imported] of text.matchAll(/^import [^']*'\.\/([^']+)';$/gm)) {
-        modules(imported, found);
-      }
-    }
-    return found;
-  };
-  const boot = readFileSync(join(sources, 'boot.js'), 'utf8');
-  const listed = /const modules = \[([^\]]*)\]/.exec(boot)[1].match(/[\w/.]+\.js/g);
-  const imported = new Set([...modules('page.js'), ...modules('sampler.js')]);
-  assert.deepEqual(new Set(listed), imported);
-  assert.equal(listed.length, imported.size);
 });
