@@ -106,11 +106,12 @@ INSTANTIATE_TEST_SUITE_P(FastSumWrongSide, integer_cosine_rounds,
                                          cosine_case{2029069246, -0x1.6dc2dd6544d45p-1}));
 
 // The days where each of the fast sum's terms is largest against the
-// distance to the midpoint and its bound, its reduction near 1/2: the
-// cosine's (1536842445, 656954425, 2022178706) and the sine's
-// (899699402, 1539723719, 1722310676). Then those that a fast sum with
-// its u^3 term in double misrounds by the most (2057445479, 578359114),
-// and one without its u^9 and u^10 (289179643).
+// distance to the midpoint and its bound, the term grown or shrunk, its
+// reduction near 1/2: the cosine's (1536842445, 656954425, 2022178706) and
+// the sine's (899699402, 1539723719, 1722310676, 1788899577, 1814568475).
+// Then those that a fast sum with its u^3 term in double misrounds by the
+// most (2057445479, 578359114), and one without its u^9 and u^10
+// (289179643).
 INSTANTIATE_TEST_SUITE_P(FastSumTerms, integer_cosine_rounds,
                          testing::Values(cosine_case{1536842445, 0x1.6a7527c88496bp-1},
                                          cosine_case{656954425, 0x1.6a64cdad573a2p-1},
@@ -118,23 +119,27 @@ INSTANTIATE_TEST_SUITE_P(FastSumTerms, integer_cosine_rounds,
                                          cosine_case{899699402, 0x1.69c2ac6376572p-1},
                                          cosine_case{1539723719, 0x1.695320216f28ep-1},
                                          cosine_case{1722310676, -0x1.69417c0a81771p-1},
+                                         cosine_case{1788899577, -0x1.6903d9cafb622p-1},
+                                         cosine_case{1814568475, -0x1.69f9c536b51f3p-1},
                                          cosine_case{2057445479, 0x1.6a371cfe2c2a3p-1},
                                          cosine_case{578359114, 0x1.6ad4eab940bc7p-1},
                                          cosine_case{289179643, -0x1.6a0a20a32a02ep-1}));
 
 // The days where the highest terms of each series are largest against
-// the distance to the midpoint, where a coefficient's high word changed,
-// or a term left out, misrounds: the cosine's u^4 to u^11 (1760983537,
-// 52286297, 1359073656, 851918921, 546794942) and the sine's u^5 to u^11
-// (1453423685, 1909837522, 2092122407, 773250428). Those of the lower
-// terms and of the low words are the hardest days above. No term above
-// u^11 decides any day's rounding.
+// the distance to the midpoint, where a coefficient's high word grown or
+// shrunk misrounds: the cosine's u^4 to u^11 (1760983537, 52286297,
+// 1359073656, 851918921, 546794942, 522395989, 1635613207) and the sine's
+// u^5 to u^10 (1453423685, 1909837522, 2092122407, 773250428). Those of
+// the lower terms and of the low words are the hardest days above. No
+// higher term decides any day's rounding, nor the cosine's u^11 shrunk.
 INSTANTIATE_TEST_SUITE_P(SeriesTerms, integer_cosine_rounds,
                          testing::Values(cosine_case{1760983537, -0x1.7bc5d1775f2e3p-1},
                                          cosine_case{52286297, -0x1.6d6332ec36876p-1},
                                          cosine_case{1359073656, -0x1.71a1d00ea67fp-1},
                                          cosine_case{851918921, -0x1.8bdc55d33ac6ap-1},
                                          cosine_case{546794942, 0x1.6e704b4086c37p-1},
+                                         cosine_case{522395989, 0x1.9f976ecd1a4f9p-1},
+                                         cosine_case{1635613207, 0x1.76319e0797228p-1},
                                          cosine_case{1453423685, 0x1.69198ea708052p-1},
                                          cosine_case{1909837522, 0x1.6194747c64ad7p-1},
                                          cosine_case{2092122407, -0x1.649f06c7c0971p-1},
