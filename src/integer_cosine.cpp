@@ -205,8 +205,8 @@ double_double cosine(const reduction &reduced, terms taken) {
 }
 
 // The fast sum: up to u^10, those of u^4 and above in double. Its rounding
-// test assumes it within fast_cosine_error (2^-66) of cos(n), relative;
-// the exhaustive check finds it 2^-71.33 off at most, at n = -75167985.
+// test assumes it within fast_cosine_error of cos(n), relative; the
+// exhaustive check finds it 2^-71.33 off at most, at n = -75167985.
 // The accurate one: up to u^14, those of u^8 and above in double, within
 // 2^-100 or so: the exhaustive check finds it 1.7e-15 units in the last
 // place off at most, where the days hardest to round lie 2.6e-10 of a unit

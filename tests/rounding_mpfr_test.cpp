@@ -80,8 +80,8 @@ TEST(IntegerCosine, RandomDaysBelowTen) {
 }
 
 // The fast sum within the bound its rounding test assumes, the accurate
-// one within 2^-100: 2^-71.33 and 2^-100.7 at most, the exhaustive check
-// finds.
+// one within 2^-100, as the exhaustive check finds them on every day
+// (MEASUREMENTS.md).
 TEST(IntegerCosine, SumsWithinTheirBounds) {
   for (int i = 0; i < 20000; ++i) {
     std::int32_t n = random_day();

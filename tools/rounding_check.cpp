@@ -78,10 +78,9 @@ struct largest {
   double error = 0;
   std::int64_t at = 0;
 
-  void add(double e, std::int64_t input) {
-    if (e > error) {
-      error = e;
-      at = input;
+  void merge(const largest &other) {
+    if (other.error > error) {
+      *this = other;
     }
   }
 };
@@ -107,8 +106,8 @@ struct findings {
     first_differences.insert(first_differences.end(), other.first_differences.begin(),
                              other.first_differences.end());
     accurate_differences += other.accurate_differences;
-    accurate_error.add(other.accurate_error.error, other.accurate_error.at);
-    fast_error.add(other.fast_error.error, other.fast_error.at);
+    accurate_error.merge(other.accurate_error);
+    fast_error.merge(other.fast_error);
     handed_on += other.handed_on;
     hardest.merge(other.hardest);
     hardest_of_fast.merge(other.hardest_of_fast);
@@ -211,11 +210,11 @@ void check_cosine(std::int64_t begin, std::int64_t end, findings &found) {
     // high word, as its bound is.
     error_of(accurate, exact, difference);
     mpfr_mul_2si(difference, difference, -ulp_exponent, MPFR_RNDN);
-    found.accurate_error.add(mpfr_get_d(difference, MPFR_RNDN), i);
+    found.accurate_error.merge({.error = mpfr_get_d(difference, MPFR_RNDN), .at = i});
     const cosine_parts fast = integer_cosine_parts(day, cosine_sum::fast);
     error_of(fast, exact, difference);
     mpfr_div_d(difference, difference, std::abs(fast.high), MPFR_RNDN);
-    found.fast_error.add(mpfr_get_d(difference, MPFR_RNDN), i);
+    found.fast_error.merge({.error = mpfr_get_d(difference, MPFR_RNDN), .at = i});
     if (fast_sum_rounds(fast)) {
       found.hardest_of_fast.add(distance, i);
     } else {
