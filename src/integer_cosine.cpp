@@ -166,9 +166,10 @@ constexpr series sine_series = {{{.high = 0x1.10b5242e256ccp-84, .low = -0x1.163
 
 // How much of a series a sum takes: its terms from u^highest down, those
 // of u^lowest_in_double and above in double, the rest in double-double.
-// The terms of u^4 and above are below 2^-18 of the sum, those of u^8 and
-// above below 2^-49, u^10's below 2^-67 and u^14's below 2^-107; a term
-// summed in double is off by 2^-52 of itself or so.
+// The terms of u^4 and above are 2^-17.59 of the sum at most (the
+// cosine's, at |x| = 1/2), those of u^8 and above below 2^-49, u^10's
+// below 2^-67 and u^14's below 2^-107; a term summed in double is off by
+// 2^-52 of itself or so.
 struct terms {
   std::size_t highest;
   std::size_t lowest_in_double;
@@ -203,14 +204,15 @@ double_double cosine(const reduction &reduced, terms taken) {
   return y;
 }
 
-// The fast sum: up to u^10, those of u^4 and above in double, within
-// 2^-67 of cos(n) or so. The accurate one: up to u^14, those of u^8 and
-// above in double, within 2^-100 or so: the exhaustive check finds it
-// 1.7e-15 units in the last place off at most, where the days hardest to
-// round lie 2.6e-10 of a unit from a midpoint.
+// The fast sum: up to u^10, those of u^4 and above in double. Its rounding
+// test assumes it within fast_cosine_error of cos(n), relative; the
+// exhaustive check finds it 2^-71.33 off at most, at n = -75167985.
+// The accurate one: up to u^14, those of u^8 and above in double, within
+// 2^-100 or so: the exhaustive check finds it 1.7e-15 units in the last
+// place off at most, where the days hardest to round lie 2.6e-10 of a unit
+// from a midpoint.
 constexpr terms fast_terms{.highest = 10, .lowest_in_double = 4};
 constexpr terms accurate_terms{.highest = 14, .lowest_in_double = 8};
-constexpr double fast_error = 0x1p-66;
 
 // |n| as unsigned, where -n would overflow for the least n; cos is even.
 std::uint32_t magnitude(std::int32_t n) {
@@ -219,12 +221,18 @@ std::uint32_t magnitude(std::int32_t n) {
 
 }  // namespace
 
-cosine_parts integer_cosine_parts(std::int32_t n) {
+cosine_parts integer_cosine_parts(std::int32_t n, cosine_sum sum) {
   if (n == 0) {
     return {.high = 1, .low = 0};
   }
-  const double_double y = cosine(reduce(magnitude(n)), accurate_terms);
+  const double_double y =
+      cosine(reduce(magnitude(n)), sum == cosine_sum::fast ? fast_terms : accurate_terms);
   return {.high = y.high, .low = y.low};
+}
+
+bool fast_sum_rounds(cosine_parts fast) {
+  const double error = std::abs(fast.high) * fast_cosine_error;
+  return fast.high + (fast.low - error) == fast.high + (fast.low + error);
 }
 
 double integer_cosine(std::int32_t n) {
@@ -232,13 +240,11 @@ double integer_cosine(std::int32_t n) {
     return 1;
   }
   const reduction reduced = reduce(magnitude(n));
-  // The fast sum's rounding is cos(n)'s wherever the bounds of its error
-  // round alike; else the accurate sum's.
+  // Where both bounds of its error round alike, so does the fast sum
+  // itself, which lies between them.
   const double_double fast = cosine(reduced, fast_terms);
-  const double error = std::abs(fast.high) * fast_error;
-  const double below = fast.high + (fast.low - error);
-  if (below == fast.high + (fast.low + error)) {
-    return below;
+  if (fast_sum_rounds({.high = fast.high, .low = fast.low})) {
+    return fast.high + fast.low;
   }
   const double_double accurate = cosine(reduced, accurate_terms);
   return accurate.high + accurate.low;

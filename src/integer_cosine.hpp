@@ -7,13 +7,24 @@
 // rounded to the nearest double: the same on every platform, whatever
 // its C library's cos.
 
-// cos(n) as an unevaluated sum high + low of two doubles, about 100 bits
-// of it: what integer_cosine rounds, apart for the tool that checks it.
+// cos(n) as an unevaluated sum high + low of two doubles: either sum that
+// integer_cosine rounds, apart for the tests and the tool that check them.
+// The fast one lies within fast_cosine_error × |high| of cos(n), the
+// accurate one within about 2^-100.
 struct cosine_parts {
   double high;
   double low;
 };
-cosine_parts integer_cosine_parts(std::int32_t n);
+enum class cosine_sum { fast, accurate };
+cosine_parts integer_cosine_parts(std::int32_t n, cosine_sum sum);
+
+// The fast sum's error bound, relative to |high|, that its rounding test
+// assumes; the exhaustive check measures the error against it.
+inline constexpr double fast_cosine_error = 0x1p-66;
+
+// Whether the fast sum rounds as cos(n): both bounds of its error round
+// alike. If not, integer_cosine rounds the accurate sum.
+bool fast_sum_rounds(cosine_parts fast);
 
 // cos(n), rounded to nearest: a fast sum where a test of its error
 // bounds says that it rounds as cos(n), else the accurate one. That one,

@@ -1,6 +1,7 @@
 // The correctly rounded cosine and powers in-process against MPFR, on a
 // sample of their inputs with a fixed seed: every value rounded once by
-// MPFR, bit for bit. tools/rounding_check runs the same on every input.
+// MPFR, bit for bit, and each sum the cosine rounds within its bound.
+// tools/rounding_check runs the same on every input.
 
 #include <gtest/gtest.h>
 #include <mpfr.h>
@@ -45,6 +46,19 @@ double mpfr_power(double x, unsigned long exponent) {
   return mpfr_get_d(y.get(), MPFR_RNDN);
 }
 
+// |high + low - cos(n)| / |high|, a sum's error relative to its high word.
+double relative_error(std::int32_t n, cosine_parts parts) {
+  mpfr_number x(64);
+  mpfr_number error(256);
+  mpfr_set_si(x.get(), n, MPFR_RNDN);
+  mpfr_cos(error.get(), x.get(), MPFR_RNDN);
+  mpfr_neg(error.get(), error.get(), MPFR_RNDN);
+  mpfr_add_d(error.get(), error.get(), parts.high, MPFR_RNDN);
+  mpfr_add_d(error.get(), error.get(), parts.low, MPFR_RNDN);
+  mpfr_div_d(error.get(), error.get(), std::abs(parts.high), MPFR_RNDN);
+  return std::abs(mpfr_get_d(error.get(), MPFR_RNDN));
+}
+
 std::uint64_t bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 // A fixed sample of 32-bit days, the same on every run.
@@ -62,6 +76,20 @@ TEST(IntegerCosine, RandomDaysBelowTen) {
     std::int32_t n = random_day();
     n = n < 10 ? n : -n;
     ASSERT_EQ(bits(integer_cosine(n)), bits(mpfr_cosine(n))) << "n = " << n;
+  }
+}
+
+// The fast sum within the bound its rounding test assumes, the accurate
+// one within 2^-100, as the exhaustive check finds them on every day
+// (MEASUREMENTS.md).
+TEST(IntegerCosine, SumsWithinTheirBounds) {
+  for (int i = 0; i < 20000; ++i) {
+    std::int32_t n = random_day();
+    n = n < 10 ? n : -n;
+    ASSERT_LE(relative_error(n, integer_cosine_parts(n, cosine_sum::fast)), fast_cosine_error)
+        << "n = " << n;
+    ASSERT_LE(relative_error(n, integer_cosine_parts(n, cosine_sum::accurate)), 0x1p-100)
+        << "n = " << n;
   }
 }
 
