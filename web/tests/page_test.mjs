@@ -30,18 +30,22 @@ let server;
 const browsers = {};
 
 // A browser in the light scheme, or one in the dark scheme with reduced
-// motion: Chromium sets them for each page, Firefox only at its start.
-function browserOf(dark) {
-  const key = browserName === 'firefox' && dark ? 'dark' : 'light';
+// motion: Chromium sets them for each page, Firefox only at its start, and
+// so its coarse pointer, a phone's (Chromium's is a viewport's with touch).
+function browserOf(dark, coarse = false) {
+  const scheme = browserName === 'firefox' && dark ? 'dark' : 'light';
+  const key = browserName === 'firefox' && coarse ? `${scheme}, coarse` : scheme;
   browsers[key] ??= puppeteer.launch({
     browser: browserName,
     executablePath: process.env.PIECEWISE_BROWSER_PATH,
     headless: true,
     args: browserName === 'chrome' ? ['--no-sandbox'] : [],
-    extraPrefsFirefox:
-      key === 'dark'
+    extraPrefsFirefox: {
+      ...(scheme === 'dark'
         ? { 'layout.css.prefers-color-scheme.content-override': 0, 'ui.prefersReducedMotion': 1 }
-        : { 'layout.css.prefers-color-scheme.content-override': 1 },
+        : { 'layout.css.prefers-color-scheme.content-override': 1 }),
+      ...(coarse ? { 'ui.primaryPointerCapabilities': 1 } : {}),
+    },
   });
   return browsers[key];
 }
@@ -92,7 +96,7 @@ const phone = { width: 390, height: 844 };
 async function openPage(t, suffix = '', options = {}) {
   const { viewport = desktop, dark = false, origin = server.origin, allowed = null } = options;
   // A fresh context has a cache of its own, empty: a first visit.
-  const browser = await browserOf(dark);
+  const browser = await browserOf(dark, options.coarse);
   const owner = options.fresh ? await browser.createBrowserContext() : browser;
   const page = await owner.newPage();
   page.requests = [];
@@ -1714,5 +1718,191 @@ test('Access: one short word of each new outcome, not the whole outcome at each 
   for (const [k, text] of said.entries()) {
     assert.ok(text.length <= 80 && !text.includes('\n'), text);
     assert.notEqual(text, said[k - 1] ?? typical, said.join(' | '));
+  }
+});
+
+// The screens, light and dark, with a fine pointer and a coarse one:
+// Chromium's is coarse where the viewport has touch, Firefox's by a
+// preference (browserOf). A target is 24 px tall at least, 44 px where
+// the pointer is coarse.
+const pointed = screens.flatMap(([name, viewport]) =>
+  [false, true].flatMap((dark) =>
+    [false, true].map((coarse) => ({
+      where: `${name} ${dark ? 'dark' : 'light'}${coarse ? ', coarse' : ''}`,
+      options: {
+        dark,
+        coarse,
+        viewport:
+          coarse && browserName === 'chrome'
+            ? { ...viewport, hasTouch: true, isMobile: true }
+            : viewport,
+      },
+      least: coarse ? 44 : 24,
+      narrow: name === 'phone',
+    })),
+  ),
+);
+
+// A page of a screen, its pointer checked: a coarse one that is not
+// would pass every target.
+async function openPointed(t, suffix, { options }) {
+  const page = await openPage(t, suffix, options);
+  assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), options.coarse);
+  return page;
+}
+
+// The page's states that could make it wide: a failure's words, a waiting
+// run's, y's longest digits, a month of wide characters (19 bytes, all
+// that the program keeps), a long month.
+const wideMonth = 'ＭＡＲＣＨ月x';
+const widening = [
+  ['Typical', 'March\n7\n6.5\n'],
+  ['Empty', ''],
+  ['Failure', 'August\nseven\n'],
+  ['WaitingForM', 'June\n'],
+  ['WaitingForB', 'June\n7\n'],
+  ['LargestY', 'May\n2147483647\n30\n'],
+  ['LeastY', 'May\n-2147483648\n30\n'],
+  ['NotANumber', 'July\n-4\n15\n'],
+  ['WideMonth', `${wideMonth}\n7\n6.5\n`],
+  ['LongMonth', `${'September, '.repeat(40)}\n9\n31\n`],
+];
+
+// What sticks out of the page sideways, or is hidden in a box narrower
+// than it (a screen reader's text apart, which is hidden by design).
+function sidewaysOf(page) {
+  return page.evaluate(() => {
+    const root = document.documentElement;
+    const name = (e) => e.id || `${e.tagName} ${e.getAttribute('class') ?? ''}`;
+    const shown = [...document.body.querySelectorAll('*')].filter(
+      (e) => e.checkVisibility() && e.closest('.unseen') === null,
+    );
+    return {
+      page: root.scrollWidth - root.clientWidth,
+      outside: shown
+        .filter((e) =>
+          [...e.getClientRects()].some((r) => r.left < -0.5 || r.right > root.clientWidth + 0.5),
+        )
+        .map(name),
+      clipped: shown
+        .filter((e) => e instanceof HTMLElement && getComputedStyle(e).overflowX !== 'visible')
+        .filter((e) => e.scrollWidth > e.clientWidth + 0.5)
+        .map(name),
+      y: document.getElementById('exact').hidden
+        ? document.getElementById('answer').textContent
+        : `y = ${document.getElementById('exact-y').textContent}`,
+    };
+  });
+}
+
+test('Phone: nothing scrolls sideways in any state, y whole in view', async (t) => {
+  assert.equal(encoder.encode(wideMonth).length, 19);
+  for (const { where, options } of pointed.filter(({ options: { coarse } }) => !coarse)) {
+    const page = await openPointed(t, '', { options });
+    for (const [name, input] of widening) {
+      await fill(page, input);
+      await pictureOf(page);
+      const expected = native(encoder.encode(input));
+      const seen = await sidewaysOf(page);
+      const said = `${where}, ${name}: ${JSON.stringify(seen)}`;
+      assert.deepEqual([seen.page, seen.outside, seen.clipped], [0, [], []], said);
+      if (expected.status === '0') {
+        // Every digit the program wrote, in view.
+        assert.equal(seen.y, `y = ${reportedValues(expected.report).y}`, said);
+      }
+    }
+    await page.close();
+  }
+});
+
+// Where the report is, and the panels and the slider.
+function placesOf(page) {
+  return page.evaluate(() => {
+    const box = (e) => {
+      const { top, bottom, left, right } = e.getBoundingClientRect();
+      return { top, bottom, left, right };
+    };
+    const boxOf = (selector) => {
+      const e = document.querySelector(selector);
+      return e === null ? null : box(e);
+    };
+    return {
+      height: innerHeight,
+      answer: boxOf('.answer'),
+      report: boxOf('.output'),
+      picture: boxOf('#picture'),
+      typed: boxOf('[data-typed="true"]'),
+      slider: boxOf('#sample-at'),
+      panels: [...document.querySelectorAll('#picture .panel')].map(box),
+    };
+  });
+}
+
+test('Phone: the report before all but one panel, the slider on the first screen', async (t) => {
+  for (const { where, options, least, narrow } of pointed) {
+    const page = await openPointed(t, '', { options });
+    // The typed b's panel, or the strip where there is no typed b.
+    for (const input of ['March\n7\n6.5\n', 'June\n7\n', 'x\n-4\n12\n']) {
+      await fill(page, input);
+      await pictureOf(page);
+      const places = await placesOf(page);
+      const said = `${where}, ${JSON.stringify(input)}: ${JSON.stringify(places)}`;
+      const [read, ...others] = places.panels;
+      if (narrow) {
+        // The panel the slider reads, its caption and the report, then
+        // the others.
+        assert.ok(places.report.top >= read.bottom, said);
+        for (const panel of others) {
+          assert.ok(panel.top >= places.report.bottom, said);
+        }
+      } else {
+        // Under y, beside the picture, on the first screen.
+        assert.ok(places.report.top >= places.answer.bottom, said);
+        assert.ok(places.report.right <= places.picture.left, said);
+        assert.ok(places.report.bottom <= places.height, said);
+      }
+      if (places.typed !== null) {
+        // The typed b's panel whole on the first screen, its slider in it.
+        assert.ok(places.typed.top >= 0 && places.typed.bottom <= places.height, said);
+        assert.ok(places.slider.top >= places.typed.top, said);
+        assert.ok(places.slider.bottom <= places.typed.bottom, said);
+      }
+      assert.ok(places.slider.bottom - places.slider.top >= least, said);
+    }
+    await page.close();
+  }
+});
+
+// The height of each link, button, summary and slider shown that is less
+// than least.
+function smallTargets(page, least) {
+  return page.$$eval(
+    'a, button, summary, input',
+    (all, least) =>
+      all
+        .filter((e) => e.checkVisibility())
+        .map((e) => [e.id || e.textContent.trim().slice(0, 40), e.getBoundingClientRect().height])
+        .filter(([, height]) => height < least),
+    least,
+  );
+}
+
+test('Targets: every link, button, summary and slider, on the page and the manual', async (t) => {
+  for (const { where, options, least } of pointed) {
+    const page = await openPointed(t, '', { options });
+    // The summary is shown for a failure, the slider and the saving links
+    // for a picture.
+    for (const input of ['March\n7\n6.5\n', 'August\nseven\n']) {
+      await fill(page, input);
+      await pictureOf(page);
+      assert.deepEqual(await smallTargets(page, least), [], `${where}: ${JSON.stringify(input)}`);
+    }
+    assert.equal(
+      await page.$$eval('summary', (all) => all.filter((e) => e.checkVisibility()).length),
+      1,
+    );
+    await page.goto(`${server.origin}/piecewise.html`, { waitUntil: 'load' });
+    assert.deepEqual(await smallTargets(page, least), [], `${where}: the manual`);
+    await page.close();
   }
 });
