@@ -442,6 +442,8 @@ function address(bytes) {
     link.removeAttribute('href');
     link.textContent = `No link to this run: its input is too long for an address (${bytes.length} bytes).`;
   }
+  // The manual's links back return to this run.
+  byId('manual').setAttribute('href', `piecewise.html${link.getAttribute('href') ?? ''}`);
 }
 
 // A long input's address is written once the typing pauses: writing one

@@ -1640,7 +1640,7 @@ test('Access: the outcome and the load are announced, the version links to the m
     inside: true,
     failure: 'alert',
     version: native(new Uint8Array(), ['--version']).report.split('\n')[0],
-    manual: 'piecewise.html',
+    manual: `piecewise.html${addressOf(encoder.encode('x\nabc\n'))}`,
   });
   // The manual is in the folder served, the program's own page.
   const manual = await page.evaluate(async () => {
@@ -1905,4 +1905,89 @@ test('Targets: every link, button, summary and slider, on the page and the manua
     assert.deepEqual(await smallTargets(page, least), [], `${where}: the manual`);
     await page.close();
   }
+});
+
+// The manual in each scheme, at each size: its language and landmarks,
+// and axe-core's rules.
+test('Manual: in English, its landmarks, and axe-core finds nothing', async (t) => {
+  for (const { where, options } of pointed.filter(({ options: { coarse } }) => !coarse)) {
+    const page = await openPointed(t, '', { options });
+    await page.goto(`${server.origin}/piecewise.html`, { waitUntil: 'load' });
+    const seen = await page.evaluate(() => ({
+      lang: document.documentElement.lang,
+      landmarks: [...document.body.children]
+        .filter((e) => ['HEADER', 'MAIN', 'FOOTER'].includes(e.tagName))
+        .map((e) => e.tagName),
+      sections: document.querySelectorAll('main h1').length,
+      outside: document.querySelectorAll('h1:not(main h1)').length,
+    }));
+    assert.deepEqual(seen.lang, 'en');
+    assert.deepEqual(seen.landmarks, ['HEADER', 'MAIN', 'FOOTER'], where);
+    assert.ok(seen.sections > 0 && seen.outside === 0, `${where}: ${JSON.stringify(seen)}`);
+    await page.evaluate(axeSource);
+    const violations = await page.evaluate(async () => {
+      const results = await globalThis.axe.run(document);
+      return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+    });
+    assert.deepEqual(violations, [], where);
+    await page.close();
+  }
+});
+
+// From a run to the manual and back, by the link at its top and by the
+// one at its end, a section of it read on the way.
+test('Manual: its links back, at its top and its end, return to the run', async (t) => {
+  for (const { where, options } of pointed.filter(({ options: { coarse } }) => !coarse)) {
+    const page = await openPointed(t, '', { options });
+    const input = 'May\n7\n30\n';
+    for (const end of ['top', 'end']) {
+      await fill(page, input);
+      await pictureOf(page);
+      await Promise.all([page.waitForNavigation(), page.click('#manual')]);
+      const backs = await page.$$eval('.back a', (all) =>
+        all.map((a) => ({
+          within: a.closest('header, footer').tagName,
+          href: a.getAttribute('href').replace(location.origin, ''),
+        })),
+      );
+      const back = `/index.html${addressOf(encoder.encode(input))}`;
+      assert.deepEqual(
+        backs,
+        [
+          { within: 'HEADER', href: back },
+          { within: 'FOOTER', href: back },
+        ],
+        where,
+      );
+      await page.click('a.permalink[href="#EXAMPLES"]');
+      await Promise.all([
+        page.waitForNavigation(),
+        page.click(end === 'top' ? 'header .back a' : 'footer .back a'),
+      ]);
+      await page.waitForSelector('body[data-loaded="true"]');
+      assert.equal(await page.$eval('#input', (box) => box.value), input, `${where}, ${end}`);
+      expectSame(await shown(page), native(encoder.encode(input)));
+      // The next run's, not this one's.
+      await fill(page, 'x\n3\n30\n');
+      assert.equal(
+        await page.$eval('#manual', (a) => a.getAttribute('href')),
+        `piecewise.html${addressOf(encoder.encode('x\n3\n30\n'))}`,
+      );
+    }
+    await page.close();
+  }
+  // Opened on its own, the manual links back to the page as it opens; so
+  // does the manual of a run too long for a link.
+  const page = await openPage(t, '', { viewport: phone });
+  const input = `${'é'.repeat(200000)}\n3\n30\n`;
+  await fill(page, input);
+  await page.waitForFunction(() =>
+    document.getElementById('link').textContent.startsWith('No link'),
+  );
+  assert.equal(await page.$eval('#manual', (a) => a.getAttribute('href')), 'piecewise.html');
+  await Promise.all([page.waitForNavigation(), page.click('#manual')]);
+  assert.deepEqual(await page.$$eval('.back a', (all) => all.map((a) => a.getAttribute('href'))), [
+    'index.html',
+    'index.html',
+  ]);
 });
