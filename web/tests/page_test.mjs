@@ -1768,6 +1768,12 @@ const widening = [
   ['LongMonth', `${'September, '.repeat(40)}\n9\n31\n`],
 ];
 
+// A screenshot of the first screen, for a person to look at.
+function firstScreen(page, ...names) {
+  const name = [browserName, ...names].join(' ').replaceAll(/[^A-Za-z]+/g, '-');
+  return page.screenshot({ path: join(process.env.PIECEWISE_SCREENSHOTS, `${name}.png`) });
+}
+
 // What sticks out of the page sideways, or is hidden in a box narrower
 // than it (a screen reader's text apart, which is hidden by design).
 function sidewaysOf(page) {
@@ -1810,6 +1816,7 @@ test('Phone: nothing scrolls sideways in any state, y whole in view', async (t) 
         // Every digit the program wrote, in view.
         assert.equal(seen.y, `y = ${reportedValues(expected.report).y}`, said);
       }
+      await firstScreen(page, where, name);
     }
     await page.close();
   }
@@ -1868,6 +1875,7 @@ test('Phone: the report before all but one panel, the slider on the first screen
         assert.ok(places.slider.bottom <= places.typed.bottom, said);
       }
       assert.ok(places.slider.bottom - places.slider.top >= least, said);
+      await firstScreen(page, where, input.split('\n')[0]);
     }
     await page.close();
   }
@@ -1930,6 +1938,9 @@ test('Manual: in English, its landmarks, and axe-core finds nothing', async (t) 
       return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
     });
     assert.deepEqual(violations, [], where);
+    await firstScreen(page, 'manual', where);
+    await page.evaluate(() => scrollTo(0, document.documentElement.scrollHeight));
+    await firstScreen(page, 'manual', where, 'end');
     await page.close();
   }
 });
