@@ -175,6 +175,12 @@ function whereText(values, marked, pointShown) {
 
 // The picture's layout is the stacked page's where the page is one column.
 const wide = matchMedia('(min-width: 60rem)');
+// The report under y where the picture has a column, else under the
+// panel the slider reads, with its caption, not under every panel.
+const placeReport = () =>
+  wide.matches ? outcome.after(report.parentElement) : below.append(report.parentElement);
+placeReport();
+wide.addEventListener('change', placeReport);
 
 function render() {
   const { drawn } = state;
@@ -436,6 +442,8 @@ function address(bytes) {
     link.removeAttribute('href');
     link.textContent = `No link to this run: its input is too long for an address (${bytes.length} bytes).`;
   }
+  // The manual's links back return to this run.
+  byId('manual').setAttribute('href', `piecewise.html${link.getAttribute('href') ?? ''}`);
 }
 
 // A long input's address is written once the typing pauses: writing one

@@ -30,18 +30,22 @@ let server;
 const browsers = {};
 
 // A browser in the light scheme, or one in the dark scheme with reduced
-// motion: Chromium sets them for each page, Firefox only at its start.
-function browserOf(dark) {
-  const key = browserName === 'firefox' && dark ? 'dark' : 'light';
+// motion: Chromium sets them for each page, Firefox only at its start, and
+// so its coarse pointer, a phone's (Chromium's is a viewport's with touch).
+function browserOf(dark, coarse = false) {
+  const scheme = browserName === 'firefox' && dark ? 'dark' : 'light';
+  const key = browserName === 'firefox' && coarse ? `${scheme}, coarse` : scheme;
   browsers[key] ??= puppeteer.launch({
     browser: browserName,
     executablePath: process.env.PIECEWISE_BROWSER_PATH,
     headless: true,
     args: browserName === 'chrome' ? ['--no-sandbox'] : [],
-    extraPrefsFirefox:
-      key === 'dark'
+    extraPrefsFirefox: {
+      ...(scheme === 'dark'
         ? { 'layout.css.prefers-color-scheme.content-override': 0, 'ui.prefersReducedMotion': 1 }
-        : { 'layout.css.prefers-color-scheme.content-override': 1 },
+        : { 'layout.css.prefers-color-scheme.content-override': 1 }),
+      ...(coarse ? { 'ui.primaryPointerCapabilities': 1 } : {}),
+    },
   });
   return browsers[key];
 }
@@ -92,7 +96,7 @@ const phone = { width: 390, height: 844 };
 async function openPage(t, suffix = '', options = {}) {
   const { viewport = desktop, dark = false, origin = server.origin, allowed = null } = options;
   // A fresh context has a cache of its own, empty: a first visit.
-  const browser = await browserOf(dark);
+  const browser = await browserOf(dark, options.coarse);
   const owner = options.fresh ? await browser.createBrowserContext() : browser;
   const page = await owner.newPage();
   page.requests = [];
@@ -1673,7 +1677,7 @@ test('Access: the outcome and the load are announced, the version links to the m
     inside: true,
     failure: 'alert',
     version: native(new Uint8Array(), ['--version']).report.split('\n')[0],
-    manual: 'piecewise.html',
+    manual: `piecewise.html${addressOf(encoder.encode('x\nabc\n'))}`,
   });
   // The manual is in the folder served, the program's own page.
   const manual = await page.evaluate(async () => {
@@ -1752,4 +1756,286 @@ test('Access: one short word of each new outcome, not the whole outcome at each 
     assert.ok(text.length <= 80 && !text.includes('\n'), text);
     assert.notEqual(text, said[k - 1] ?? typical, said.join(' | '));
   }
+});
+
+// The screens, light and dark, with a fine pointer and a coarse one:
+// Chromium's is coarse where the viewport has touch, Firefox's by a
+// preference (browserOf). A target is 24 px tall at least, 44 px where
+// the pointer is coarse.
+const pointed = screens.flatMap(([name, viewport]) =>
+  [false, true].flatMap((dark) =>
+    [false, true].map((coarse) => ({
+      where: `${name} ${dark ? 'dark' : 'light'}${coarse ? ', coarse' : ''}`,
+      options: {
+        dark,
+        coarse,
+        viewport:
+          coarse && browserName === 'chrome'
+            ? { ...viewport, hasTouch: true, isMobile: true }
+            : viewport,
+      },
+      least: coarse ? 44 : 24,
+      narrow: name === 'phone',
+    })),
+  ),
+);
+
+// A page of a screen, its pointer checked: a coarse one that is not
+// would pass every target.
+async function openPointed(t, suffix, { options }) {
+  const page = await openPage(t, suffix, options);
+  assert.equal(await page.evaluate(() => matchMedia('(pointer: coarse)').matches), options.coarse);
+  return page;
+}
+
+// The page's states that could make it wide: a failure's words, a waiting
+// run's, y's longest digits, a month of wide characters (19 bytes, all
+// that the program keeps), a long month.
+const wideMonth = 'ＭＡＲＣＨ月x';
+const widening = [
+  ['Typical', 'March\n7\n6.5\n'],
+  ['Empty', ''],
+  ['Failure', 'August\nseven\n'],
+  ['WaitingForM', 'June\n'],
+  ['WaitingForB', 'June\n7\n'],
+  ['LargestY', 'May\n2147483647\n30\n'],
+  ['LeastY', 'May\n-2147483648\n30\n'],
+  ['NotANumber', 'July\n-4\n15\n'],
+  ['WideMonth', `${wideMonth}\n7\n6.5\n`],
+  ['LongMonth', `${'September, '.repeat(40)}\n9\n31\n`],
+];
+
+// A screenshot of the first screen, for a person to look at.
+function firstScreen(page, ...names) {
+  const name = [browserName, ...names].join(' ').replaceAll(/[^A-Za-z]+/g, '-');
+  return page.screenshot({ path: join(process.env.PIECEWISE_SCREENSHOTS, `${name}.png`) });
+}
+
+// What sticks out of the page sideways, or is hidden in a box narrower
+// than it (a screen reader's text apart, which is hidden by design).
+function sidewaysOf(page) {
+  return page.evaluate(() => {
+    const root = document.documentElement;
+    const name = (e) => e.id || `${e.tagName} ${e.getAttribute('class') ?? ''}`;
+    const shown = [...document.body.querySelectorAll('*')].filter(
+      (e) => e.checkVisibility() && e.closest('.unseen') === null,
+    );
+    return {
+      page: root.scrollWidth - root.clientWidth,
+      outside: shown
+        .filter((e) =>
+          [...e.getClientRects()].some((r) => r.left < -0.5 || r.right > root.clientWidth + 0.5),
+        )
+        .map(name),
+      clipped: shown
+        .filter((e) => e instanceof HTMLElement && getComputedStyle(e).overflowX !== 'visible')
+        .filter((e) => e.scrollWidth > e.clientWidth + 0.5)
+        .map(name),
+      y: document.getElementById('exact').hidden
+        ? document.getElementById('answer').textContent
+        : `y = ${document.getElementById('exact-y').textContent}`,
+    };
+  });
+}
+
+test('Phone: nothing scrolls sideways in any state, y whole in view', async (t) => {
+  assert.equal(encoder.encode(wideMonth).length, 19);
+  for (const { where, options } of pointed.filter(({ options: { coarse } }) => !coarse)) {
+    const page = await openPointed(t, '', { options });
+    for (const [name, input] of widening) {
+      await fill(page, input);
+      await pictureOf(page);
+      const expected = native(encoder.encode(input));
+      const seen = await sidewaysOf(page);
+      const said = `${where}, ${name}: ${JSON.stringify(seen)}`;
+      assert.deepEqual([seen.page, seen.outside, seen.clipped], [0, [], []], said);
+      if (expected.status === '0') {
+        // Every digit the program wrote, in view.
+        assert.equal(seen.y, `y = ${reportedValues(expected.report).y}`, said);
+      }
+      await firstScreen(page, where, name);
+    }
+    await page.close();
+  }
+});
+
+// Where the report is, and the panels and the slider.
+function placesOf(page) {
+  return page.evaluate(() => {
+    const box = (e) => {
+      const { top, bottom, left, right } = e.getBoundingClientRect();
+      return { top, bottom, left, right };
+    };
+    const boxOf = (selector) => {
+      const e = document.querySelector(selector);
+      return e === null ? null : box(e);
+    };
+    return {
+      height: innerHeight,
+      answer: boxOf('.answer'),
+      report: boxOf('.output'),
+      picture: boxOf('#picture'),
+      typed: boxOf('[data-typed="true"]'),
+      slider: boxOf('#sample-at'),
+      panels: [...document.querySelectorAll('#picture .panel')].map(box),
+    };
+  });
+}
+
+test('Phone: the report before all but one panel, the slider on the first screen', async (t) => {
+  for (const { where, options, least, narrow } of pointed) {
+    const page = await openPointed(t, '', { options });
+    // The typed b's panel, or the strip where there is no typed b.
+    for (const input of ['March\n7\n6.5\n', 'June\n7\n', 'x\n-4\n12\n']) {
+      await fill(page, input);
+      await pictureOf(page);
+      const places = await placesOf(page);
+      const said = `${where}, ${JSON.stringify(input)}: ${JSON.stringify(places)}`;
+      const [read, ...others] = places.panels;
+      if (narrow) {
+        // The panel the slider reads, its caption and the report, then
+        // the others.
+        assert.ok(places.report.top >= read.bottom, said);
+        for (const panel of others) {
+          assert.ok(panel.top >= places.report.bottom, said);
+        }
+      } else {
+        // Under y, beside the picture, on the first screen.
+        assert.ok(places.report.top >= places.answer.bottom, said);
+        assert.ok(places.report.right <= places.picture.left, said);
+        assert.ok(places.report.bottom <= places.height, said);
+      }
+      if (places.typed !== null) {
+        // The typed b's panel whole on the first screen, its slider in it.
+        assert.ok(places.typed.top >= 0 && places.typed.bottom <= places.height, said);
+        assert.ok(places.slider.top >= places.typed.top, said);
+        assert.ok(places.slider.bottom <= places.typed.bottom, said);
+      }
+      assert.ok(places.slider.bottom - places.slider.top >= least, said);
+      await firstScreen(page, where, input.split('\n')[0]);
+    }
+    await page.close();
+  }
+});
+
+// The height of each link, button, summary and slider shown that is less
+// than least.
+function smallTargets(page, least) {
+  return page.$$eval(
+    'a, button, summary, input',
+    (all, least) =>
+      all
+        .filter((e) => e.checkVisibility())
+        .map((e) => [e.id || e.textContent.trim().slice(0, 40), e.getBoundingClientRect().height])
+        .filter(([, height]) => height < least),
+    least,
+  );
+}
+
+test('Targets: every link, button, summary and slider, on the page and the manual', async (t) => {
+  for (const { where, options, least } of pointed) {
+    const page = await openPointed(t, '', { options });
+    // The summary is shown for a failure, the slider and the saving links
+    // for a picture.
+    for (const input of ['March\n7\n6.5\n', 'August\nseven\n']) {
+      await fill(page, input);
+      await pictureOf(page);
+      assert.deepEqual(await smallTargets(page, least), [], `${where}: ${JSON.stringify(input)}`);
+    }
+    assert.equal(
+      await page.$$eval('summary', (all) => all.filter((e) => e.checkVisibility()).length),
+      1,
+    );
+    await page.goto(`${server.origin}/piecewise.html`, { waitUntil: 'load' });
+    assert.deepEqual(await smallTargets(page, least), [], `${where}: the manual`);
+    await page.close();
+  }
+});
+
+// The manual in each scheme, at each size: its language and landmarks,
+// and axe-core's rules.
+test('Manual: in English, its landmarks, and axe-core finds nothing', async (t) => {
+  for (const { where, options } of pointed.filter(({ options: { coarse } }) => !coarse)) {
+    const page = await openPointed(t, '', { options });
+    await page.goto(`${server.origin}/piecewise.html`, { waitUntil: 'load' });
+    const seen = await page.evaluate(() => ({
+      lang: document.documentElement.lang,
+      landmarks: [...document.body.children]
+        .filter((e) => ['HEADER', 'MAIN', 'FOOTER'].includes(e.tagName))
+        .map((e) => e.tagName),
+      sections: document.querySelectorAll('main h1').length,
+      outside: document.querySelectorAll('h1:not(main h1)').length,
+    }));
+    assert.deepEqual(seen.lang, 'en');
+    assert.deepEqual(seen.landmarks, ['HEADER', 'MAIN', 'FOOTER'], where);
+    assert.ok(seen.sections > 0 && seen.outside === 0, `${where}: ${JSON.stringify(seen)}`);
+    await page.evaluate(axeSource);
+    const violations = await page.evaluate(async () => {
+      const results = await globalThis.axe.run(document);
+      return results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+    });
+    assert.deepEqual(violations, [], where);
+    await firstScreen(page, 'manual', where);
+    await page.evaluate(() => scrollTo(0, document.documentElement.scrollHeight));
+    await firstScreen(page, 'manual', where, 'end');
+    await page.close();
+  }
+});
+
+// From a run to the manual and back, by the link at its top and by the
+// one at its end, a section of it read on the way.
+test('Manual: its links back, at its top and its end, return to the run', async (t) => {
+  for (const { where, options } of pointed.filter(({ options: { coarse } }) => !coarse)) {
+    const page = await openPointed(t, '', { options });
+    const input = 'May\n7\n30\n';
+    for (const end of ['top', 'end']) {
+      await fill(page, input);
+      await pictureOf(page);
+      await Promise.all([page.waitForNavigation(), page.click('#manual')]);
+      const backs = await page.$$eval('.back a', (all) =>
+        all.map((a) => ({
+          within: a.closest('header, footer').tagName,
+          href: a.getAttribute('href').replace(location.origin, ''),
+        })),
+      );
+      const back = `/index.html${addressOf(encoder.encode(input))}`;
+      assert.deepEqual(
+        backs,
+        [
+          { within: 'HEADER', href: back },
+          { within: 'FOOTER', href: back },
+        ],
+        where,
+      );
+      await page.click('a.permalink[href="#EXAMPLES"]');
+      await Promise.all([
+        page.waitForNavigation(),
+        page.click(end === 'top' ? 'header .back a' : 'footer .back a'),
+      ]);
+      await page.waitForSelector('body[data-loaded="true"]');
+      assert.equal(await page.$eval('#input', (box) => box.value), input, `${where}, ${end}`);
+      expectSame(await shown(page), native(encoder.encode(input)));
+      // The next run's, not this one's.
+      await fill(page, 'x\n3\n30\n');
+      assert.equal(
+        await page.$eval('#manual', (a) => a.getAttribute('href')),
+        `piecewise.html${addressOf(encoder.encode('x\n3\n30\n'))}`,
+      );
+    }
+    await page.close();
+  }
+  // Opened on its own, the manual links back to the page as it opens; so
+  // does the manual of a run too long for a link.
+  const page = await openPage(t, '', { viewport: phone });
+  const input = `${'é'.repeat(200000)}\n3\n30\n`;
+  await fill(page, input);
+  await page.waitForFunction(() =>
+    document.getElementById('link').textContent.startsWith('No link'),
+  );
+  assert.equal(await page.$eval('#manual', (a) => a.getAttribute('href')), 'piecewise.html');
+  await Promise.all([page.waitForNavigation(), page.click('#manual')]);
+  assert.deepEqual(await page.$$eval('.back a', (all) => all.map((a) => a.getAttribute('href'))), [
+    'index.html',
+    'index.html',
+  ]);
 });
