@@ -113,13 +113,12 @@ function noCurve(panel, inside, x, plot, pictured) {
 // finite y, and the typed point where it is in this panel.
 function curves(panel, i, inside, x, yTicks, plot, pictured) {
   const { left, right: end, plotTop } = plot;
-  const low = yTicks.values[0];
-  const high = yTicks.values.at(-1);
-  const y = (v) => plotTop + ((high - v) / (high - low)) * plotHeight;
-  for (const [k, v] of yTicks.values.entries()) {
+  const y = (v) => plotTop + (1 - yTicks.at(v)) * plotHeight;
+  for (const [k, label] of yTicks.labels.entries()) {
+    const at = plotTop + (1 - k / (yTicks.labels.length - 1)) * plotHeight;
     panel.append(
-      element('line', { class: 'grid', x1: left, x2: end, y1: y(v), y2: y(v) }),
-      element('text', { class: 'tick y-tick', x: left - 6, y: y(v) + font / 3 }, yTicks.labels[k]),
+      element('line', { class: 'grid', x1: left, x2: end, y1: at, y2: at }),
+      element('text', { class: 'tick y-tick', x: left - 6, y: at + font / 3 }, label),
     );
   }
   for (const run of runsOf(inside, (s) => Number.isFinite(s.yValue))) {
