@@ -118,22 +118,8 @@ input.addEventListener('input', () => {
 function pictureOf(values, none = 'No picture, as the program failed: see its standard error.') {
   state.wanted = values;
   if (values === null) {
-    svg.replaceChildren();
-    for (const name of ['viewBox', 'width', 'height']) {
-      svg.removeAttribute(name);
-    }
-    svg.setAttribute('hidden', '');
-    svg.setAttribute('aria-label', 'No picture');
     state.drawn = null;
-    sampleAt.disabled = true;
-    reader.hidden = true;
-    downloads.hidden = true;
-    reading.textContent = '';
-    reading.hidden = true;
-    below.classList.remove('laid');
-    below.style.top = '';
-    caption.textContent = none;
-    figure.dataset.ready = 'true';
+    unpictured(none);
     return;
   }
   figure.dataset.ready = 'false';
@@ -142,21 +128,69 @@ function pictureOf(values, none = 'No picture, as the program failed: see its st
   }
 }
 
+// No picture, and why, in its caption.
+function unpictured(why) {
+  svg.replaceChildren();
+  for (const name of ['viewBox', 'width', 'height']) {
+    svg.removeAttribute(name);
+  }
+  svg.setAttribute('hidden', '');
+  svg.setAttribute('aria-label', 'No picture');
+  sampleAt.disabled = true;
+  reader.hidden = true;
+  downloads.hidden = true;
+  reading.textContent = '';
+  reading.hidden = true;
+  below.classList.remove('laid');
+  below.style.top = '';
+  caption.textContent = why;
+  figure.dataset.ready = 'true';
+}
+
+// The picture's runs are made by the workers, and it is drawn in a task
+// of its own, after the key's report is shown: typing never waits for
+// it. A picture that cannot be made or drawn says so, and the next key
+// draws again.
 async function makePicture() {
   state.drawing = true;
-  while (state.wanted !== null && state.wanted !== state.drawn?.values) {
-    const values = state.wanted;
-    const { drawn, pool } = state;
-    // The time of the runs alone, the workers' start apart.
-    await pool.ready;
-    const started = performance.now();
-    const samples =
-      drawn?.m === values.m ? drawn.samples : await pool.sampleAll(values.m, sampledBs());
-    const milliseconds = drawn?.m === values.m ? drawn.milliseconds : performance.now() - started;
-    state.drawn = { values, m: values.m, samples, milliseconds, read: null };
-    render();
+  try {
+    await new Promise((resolve) => setTimeout(resolve));
+    while (state.wanted !== null && state.wanted !== state.drawn?.values) {
+      const values = state.wanted;
+      const { drawn, pool } = state;
+      // The time of the runs alone, the workers' start apart.
+      await pool.ready;
+      const started = performance.now();
+      const same = drawn?.m === values.m;
+      const samples = same ? drawn.samples : await pool.sampleAll(values.m, sampledBs());
+      const milliseconds = same ? drawn.milliseconds : performance.now() - started;
+      state.drawn = { values, m: values.m, samples, milliseconds, read: null };
+      renderOrSay();
+    }
+  } catch (error) {
+    // Its runs could not be made: none are kept.
+    state.drawn = null;
+    unpictured(notDrawn(state.wanted, error));
+  } finally {
+    state.drawing = false;
   }
-  state.drawing = false;
+}
+
+// Why there is no picture for values (reportOf's) though there is a y.
+function notDrawn(values, error) {
+  const b = values?.b === null || values === undefined ? '' : `, b = ${values.b}`;
+  return (
+    `The picture could not be drawn for this input, m = ${values?.m}${b}: ${error.message}. ` +
+    'y and the report are as the program wrote them; the next key draws the picture again.'
+  );
+}
+
+function renderOrSay() {
+  try {
+    render();
+  } catch (error) {
+    unpictured(notDrawn(state.drawn?.values, error));
+  }
 }
 
 // Where the typed b is, as the report wrote it.
@@ -365,7 +399,7 @@ svg.addEventListener('pointermove', (event) => {
   }
   readStop(stop >= 0 ? drawn.stops[stop] : nearest);
 });
-new ResizeObserver(() => render()).observe(figure);
+new ResizeObserver(renderOrSay).observe(figure);
 
 // The report as written, each bell a mark set apart from the program's
 // text; copied, it is the text as written, bells and all.

@@ -1716,3 +1716,132 @@ test('Access: one short word of each new outcome, not the whole outcome at each 
     assert.notEqual(text, said[k - 1] ?? typical, said.join(' | '));
   }
 });
+
+// Inputs that no picture may hang on or be silenced by: a drawing that
+// throws, the largest day typed key by key, and days of every size.
+
+test('Failure: a picture that cannot be drawn says so, y stays, and the next key draws', async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')));
+  await pictureOf(page);
+  // Every text's box is asked for as the picture is drawn: broken on
+  // purpose, so that drawing throws.
+  await page.evaluate(() => {
+    const { getBBox } = SVGGraphicsElement.prototype;
+    SVGGraphicsElement.prototype.getBBox = function () {
+      if (globalThis.breakPicture) {
+        throw new Error('broken on purpose');
+      }
+      return getBBox.call(this);
+    };
+    globalThis.breakPicture = true;
+  });
+  // The same day's runs, and a new day's.
+  for (const [input, b] of [
+    ['March\n7\n6.6\n', '6.600000'],
+    ['April\n8\n15\n', '15.000000'],
+  ]) {
+    await fill(page, input);
+    const picture = await pictureOf(page);
+    const m = reportOf(native(encoder.encode(input)).report).m;
+    assert.match(
+      picture.caption,
+      new RegExp(
+        `^The picture could not be drawn for this input, m = ${m}, b = ${b}: broken on purpose\\.`,
+      ),
+    );
+    expectSame(await shown(page), native(encoder.encode(input)));
+    const { y } = reportedValues(native(encoder.encode(input)).report);
+    assert.equal(await page.$eval('#answer', (a) => a.textContent), `y = ${y}`);
+    assert.equal(await page.$eval('#picture', (svg) => svg.hasAttribute('hidden')), true);
+  }
+  await page.evaluate(() => (globalThis.breakPicture = false));
+  const input = 'April\n8\n15.5\n';
+  await fill(page, input);
+  const picture = await pictureOf(page);
+  assert.deepEqual(picture.point, reportedValues(native(encoder.encode(input)).report));
+  assert.match(picture.caption, /^Each point is a run of the program for m = 8/);
+});
+
+test('Picture: May, 2147483647, 30 typed key by key, the report at each key, then its picture', async (t) => {
+  const page = await openPage(t);
+  await pictureOf(page);
+  await fill(page, '');
+  // At each key, by a listener after the page's: the time from its event
+  // to its report shown, and whether the picture is drawn by then. It
+  // never is, as it is drawn in a task of its own.
+  await page.evaluate(() => {
+    globalThis.atKey = [];
+    const figure = document.getElementById('picture-figure');
+    document.getElementById('input').addEventListener('input', (event) => {
+      globalThis.atKey.push([performance.now() - event.timeStamp, figure.dataset.ready === 'true']);
+    });
+  });
+  await page.focus('#input');
+  await page.keyboard.type('May\n2147483647\n');
+  // The day's runs made, b's keys redraw them.
+  await pictureOf(page);
+  await page.keyboard.type('30');
+  const input = 'May\n2147483647\n30';
+  const atKey = await page.evaluate(() => globalThis.atKey);
+  assert.equal(atKey.length, input.length);
+  assert.deepEqual(
+    atKey.slice(-2).map(([, drawn]) => drawn),
+    [false, false],
+  );
+  expectSame(await shown(page), native(encoder.encode(input)));
+  const picture = await pictureOf(page);
+  const { b, y } = reportedValues(native(encoder.encode(input)).report);
+  assert.deepEqual(picture.point, { b, y });
+  assert.ok(picture.headings.includes('Case 3: 25 < b < 35, the typed b'), picture.headings.join());
+  // y and its axis in one power of ten.
+  const seen = await page.evaluate(() => ({
+    answer: document.getElementById('answer').textContent,
+    axis: document.querySelector('#picture [data-typed="true"] text.y-name').textContent,
+  }));
+  assert.equal(seen.answer, `y ≈ ${shortNumberOf(y)}`);
+  assert.equal(seen.axis, 'y (×10²⁷)');
+  assert.ok(shortNumberOf(y).endsWith('×10²⁷'));
+  const times = atKey.map(([time]) => time.toFixed(1)).join(', ');
+  writeFileSync(
+    join(process.env.PIECEWISE_SCREENSHOTS, `${browserName}-largest-day.txt`),
+    `keystroke to report, ${JSON.stringify(input)}: ${times} ms\n`,
+  );
+});
+
+// Days of every size, each with a b in each case and in none: a link to
+// each, opened in turn, the report the program's, the picture drawn.
+const days = [1, 1e3, 1e6, 1e9, 2 ** 31 - 1, 2 ** 31].flatMap((m) => [m, -m]);
+
+test('Hostile: links to days of every size, in each case, each drawn', async (t) => {
+  const page = await openPage(t);
+  await pictureOf(page);
+  for (const m of days) {
+    for (const b of ['6.5', '15', '30', '22']) {
+      const input = `May\n${m}\n${b}\n`;
+      const expected = native(encoder.encode(input));
+      await page.evaluate((h) => (location.hash = h), addressOf(encoder.encode(input)));
+      await page.waitForFunction(
+        (value) =>
+          document.getElementById('input').value === value &&
+          document.getElementById('picture-figure').dataset.ready === 'true',
+        {},
+        input,
+      );
+      expectSame(await shown(page), expected);
+      const picture = await pictureOf(page);
+      if (expected.status !== '0') {
+        assert.match(picture.caption, /^No picture, as the program failed/, input);
+        continue;
+      }
+      assert.match(picture.caption, /^Each point is a run of the program/, input);
+      for (const labels of await tickLabels(page)) {
+        assert.ok(labels.length >= 3 && labels.length <= 7, `${input}: ${labels}`);
+        assert.equal(new Set(labels).size, labels.length, `${input}: ${labels}`);
+      }
+      const values = reportedValues(expected.report);
+      if (Number.isFinite(numberOf(values.y))) {
+        assert.deepEqual(picture.point, values, input);
+      }
+    }
+  }
+});
