@@ -872,7 +872,7 @@ test('Report: a first visit opens on the typical example, replaced by what is ty
 // ended before, or failed, with what the page says, and whether there is
 // a picture (of the day, once the program has read one).
 const waitingForM = 'Waiting for the day m, which the program reads next.';
-const prompt = 'Type a month, then the day m, then b, each on a line of its own.';
+const prompt = 'Waiting for the month, which the program reads next.';
 const waitingForB = 'Waiting for the real number b, which the program reads next.';
 const outcomes = [
   ['March\n7\n6.5\n', 'ok', 'y = 2921.096375', true],
@@ -1035,7 +1035,10 @@ test('Picture: the slider lies under its panel, at its scale, and says b and y',
     return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
   });
   await page.mouse.move(zero.x, zero.y);
-  assert.match(await page.$eval('#reading', (r) => r.textContent), /^b = 3\d\.\d+, y = 0\.000000$/);
+  assert.match(
+    await page.$eval('#reading', (r) => r.textContent),
+    /^b = 3\d\.\d+, y = 0\.000000, no case$/,
+  );
   assert.equal(await page.$eval('#sample-at', (slider) => slider.value), before);
 });
 
@@ -1128,8 +1131,8 @@ test('Picture: saved as a picture of its own (SVG), its runs as a table (CSV)', 
     assert.deepEqual(
       links.map((l) => [l.name, l.text]),
       [
-        ['piecewise-m7.svg', 'Save the picture (SVG)'],
-        ['piecewise-m7.csv', 'Save the runs as a table (CSV)'],
+        ['piecewise-m7-b6.5.svg', 'Save the picture (SVG)'],
+        ['piecewise-m7-b6.5.csv', 'Save the runs as a table (CSV)'],
       ],
     );
     assert.ok(links[0].href.startsWith('data:image/svg+xml'));
@@ -1688,7 +1691,7 @@ test('Access: the manual follows the light and dark schemes, fits a phone, links
 test('Access: one short word of each new outcome, not the whole outcome at each key', async (t) => {
   const page = await openPage(t);
   await pictureOf(page);
-  const typical = 'y = 2921.096375';
+  const typical = 'y = 2921.096375, exit status 0';
   await page.waitForFunction(
     (said) => document.getElementById('announcement').textContent === said,
     {},
@@ -1710,7 +1713,7 @@ test('Access: one short word of each new outcome, not the whole outcome at each 
   );
   const said = await page.evaluate(() => globalThis.said);
   const failed = native(encoder.encode('Nov\nx')).errors.split('\n')[0];
-  assert.equal(said.at(-1), `No y: ${failed}`);
+  assert.equal(said.at(-1), `No y: ${failed}, exit status 1`);
   for (const [k, text] of said.entries()) {
     assert.ok(text.length <= 80 && !text.includes('\n'), text);
     assert.notEqual(text, said[k - 1] ?? typical, said.join(' | '));
@@ -1844,4 +1847,105 @@ test('Hostile: links to days of every size, in each case, each drawn', async (t)
       }
     }
   }
+});
+
+// Reading, copying and the words the page says of what it waits for.
+
+test('Picture: the pointer on the strip reads the strip, its case, and leaving clears it', async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')));
+  await pictureOf(page);
+  const slider = () => page.$eval('#sample-at', (s) => [s.value, s.getAttribute('aria-valuetext')]);
+  const before = await slider();
+  const band = await page.$eval('#picture rect.interval[data-band="3"]', (rect) => {
+    rect.scrollIntoView({ block: 'center' });
+    const box = rect.getBoundingClientRect();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  });
+  await page.mouse.move(band.x, band.y);
+  const [, b, y] = /^b = (\S+), y = (\S+), case 3$/.exec(
+    await page.$eval('#reading', (r) => r.textContent),
+  );
+  assert.ok(Number(b) > 25 && Number(b) < 35, b);
+  assert.equal(runOf(7, b).y, y);
+  assert.deepEqual(await slider(), before);
+  // Off the picture, the reading is the slider's again: the typed point,
+  // which says its own value.
+  const input = await page.$eval('#input', (box) => {
+    const rect = box.getBoundingClientRect();
+    return { x: rect.x + 10, y: rect.y + 10 };
+  });
+  await page.mouse.move(input.x, input.y);
+  await page.waitForFunction(() => document.getElementById('reading').hidden);
+  assert.equal(
+    await page.$eval('#reading', (r) => r.textContent),
+    'b = 6.500000, y = 2921.096375, the typed b',
+  );
+});
+
+test('Access: the live regions are the outcome, the load and the copy, not the reading', async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')));
+  await pictureOf(page);
+  const live = await page.evaluate(() =>
+    [...document.querySelectorAll('[aria-live], [role="status"], [role="alert"], output')]
+      .filter((e) => e.getAttribute('aria-live') !== 'off')
+      .map((e) => e.id),
+  );
+  assert.deepEqual(live.sort(), ['announcement', 'copied', 'failure', 'state']);
+});
+
+test('Address: copying says what it copied, or that there is nothing, then clears', async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('June\n7\n')));
+  assert.equal((await shown(page)).report, '');
+  await page.click('#copy-report');
+  assert.equal(
+    await page.$eval('#copied', (p) => p.textContent),
+    'The program has written nothing yet: there is no report to copy.',
+  );
+  // The next key clears it.
+  const input = 'x\n7\n6\n';
+  await fill(page, input);
+  assert.equal(await page.$eval('#copied', (p) => p.textContent), '');
+  // The report selected by hand and copied: the program's text, its bell
+  // as the bell.
+  const copiedByHand = await page.evaluate(() => {
+    const report = document.getElementById('report');
+    document.getSelection().selectAllChildren(report);
+    const event = new ClipboardEvent('copy', {
+      clipboardData: new DataTransfer(),
+      bubbles: true,
+      cancelable: true,
+    });
+    report.dispatchEvent(event);
+    return event.clipboardData.getData('text/plain');
+  });
+  const { written } = native(encoder.encode(input));
+  assert.ok(written.startsWith('\x07'));
+  assert.equal(copiedByHand, written);
+});
+
+test('Report: the awaited value named alike by the box, the answer and the picture; a NaN said', async (t) => {
+  const page = await openPage(t);
+  await fill(page, '');
+  const said = await page.evaluate(() => ({
+    placeholder: document.getElementById('input').placeholder,
+    answer: document.getElementById('answer').textContent,
+  }));
+  assert.ok(said.placeholder.startsWith('The month'), said.placeholder);
+  assert.equal(said.answer, 'Waiting for the month, which the program reads next.');
+  assert.equal((await pictureOf(page)).caption, 'No picture yet: the program waits for the month.');
+  for (const [input, waiting] of [
+    ['June\n', 'the day m'],
+    ['June\n7\n', 'the real number b'],
+  ]) {
+    await fill(page, input);
+    const answer = await page.$eval('#answer', (a) => a.textContent);
+    assert.equal(answer, `Waiting for ${waiting}, which the program reads next.`);
+    const { caption } = await pictureOf(page);
+    const where = waiting === 'the day m' ? 'No picture yet: the program' : 'The program';
+    assert.ok(caption.includes(`${where} waits for ${waiting}`), caption);
+  }
+  await fill(page, 'x\n-4\n15\n');
+  const { y } = reportedValues(native(encoder.encode('x\n-4\n15\n')).report);
+  assert.ok(y.endsWith('nan'), y);
+  assert.equal(await page.$eval('#answer', (a) => a.textContent), `y = ${y}, not a number`);
 });

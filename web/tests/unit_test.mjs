@@ -20,7 +20,7 @@ import { caseOf, cases, range, sampledBs } from '../cases.js';
 import { characterWidth, font } from '../drawing.js';
 import { draw } from '../picture.js';
 import { numberOf, outcomeOf, reportOf, versionOf } from '../report.js';
-import { fileTitle, tableOf } from '../saved.js';
+import { fileName, fileTitle, tableOf } from '../saved.js';
 import { rangeText } from '../strip.js';
 
 const page = process.env.PIECEWISE_PAGE;
@@ -147,6 +147,21 @@ test("Picture: a report's values as written, and the saved picture's title of th
     'Month(s) ',
     'm = 7, b not typed yet',
   ]);
+});
+
+test("Picture: a saved file's name, of the run's m and b", () => {
+  const rows = [
+    [{ m: 7, b: '6.500000' }, 'svg', 'piecewise-m7-b6.5.svg'],
+    [{ m: -4, b: '30.000000' }, 'csv', 'piecewise-m-4-b30.csv'],
+    [{ m: 7, b: '0.000000' }, 'csv', 'piecewise-m7-b0.csv'],
+    [{ m: 7, b: '100.000000' }, 'csv', 'piecewise-m7-b100.csv'],
+    [{ m: 1, b: '-inf' }, 'svg', 'piecewise-m1-b-inf.svg'],
+    [{ m: 3, b: '-nan' }, 'svg', 'piecewise-m3-b-nan.svg'],
+    [{ m: 7, b: null }, 'svg', 'piecewise-m7.svg'],
+  ];
+  for (const [values, kind, name] of rows) {
+    assert.equal(fileName(values, kind), name);
+  }
 });
 
 test('Picture: the runs as a table, as the program wrote them', () => {
