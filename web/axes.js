@@ -3,12 +3,9 @@
 // takes any number at all, a NaN, an infinity or a value past 2⁵³ or
 // 2¹⁰²⁴ included, and returns in a few steps.
 
-// A value in units of a power of ten: 10 ** exponent is not a finite
-// double past 308, nor a normal one below -307.
+// A value in units of a power of ten: 10 ** exponent is no normal double
+// below 10⁻³⁰⁷, and is 0 below 10⁻³²³.
 function scaled(value, exponent) {
-  if (exponent > 300) {
-    return value / 1e300 / 10 ** (exponent - 300);
-  }
   return exponent < -300 ? (value * 1e300) / 10 ** (exponent + 300) : value / 10 ** exponent;
 }
 

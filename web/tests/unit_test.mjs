@@ -75,6 +75,11 @@ test('Picture: ticks at round numbers, 3 to 7 of them, in one format', () => {
     // Ends past the largest double's round neighbours, and a denormal's.
     [-1e308, Number.MAX_VALUE, ['-1.0', '-0.5', '0.0', '0.5', '1.0', '1.5', '2.0'], 308],
     [5e-324, 1e-323, ['4', '5', '6', '7', '8', '9', '10'], -324],
+    // A tick's value a rounding past its end: 17 × 0.1 is
+    // 1.7000000000000002, over 1.7, and 18 × 0.1 is 1.8, under
+    // 1.8000000000000003; the tick beyond covers it.
+    [1.7, 2.2, ['1.6', '1.7', '1.8', '1.9', '2.0', '2.1', '2.2']],
+    [1.3, 1.8000000000000003, ['1.3', '1.4', '1.5', '1.6', '1.7', '1.8', '1.9']],
     // No finite end: the range is 0's.
     [NaN, -Infinity, ['-1.0', '-0.5', '0.0', '0.5', '1.0']],
   ];
