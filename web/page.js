@@ -121,7 +121,7 @@ function pictureOf(values, none = 'No picture, as the program failed: see its st
   state.wanted = values;
   if (values === null) {
     state.drawn = null;
-    unpictured(none);
+    noPicture(none);
     return;
   }
   figure.dataset.ready = 'false';
@@ -131,7 +131,7 @@ function pictureOf(values, none = 'No picture, as the program failed: see its st
 }
 
 // No picture, and why, in its caption.
-function unpictured(why) {
+function noPicture(why) {
   svg.replaceChildren();
   for (const name of ['viewBox', 'width', 'height']) {
     svg.removeAttribute(name);
@@ -179,7 +179,7 @@ async function makePicture() {
   } catch (error) {
     // Its runs could not be made: none are kept.
     state.drawn = null;
-    unpictured(notDrawn(state.wanted, error));
+    noPicture(notDrawn(state.wanted, error));
   } finally {
     state.drawing = false;
   }
@@ -198,7 +198,7 @@ function renderOrSay() {
   try {
     render();
   } catch (error) {
-    unpictured(notDrawn(state.drawn?.values, error));
+    noPicture(notDrawn(state.drawn?.values, error));
   }
 }
 
@@ -241,17 +241,17 @@ function render() {
     `own, at its own scale. ${whereText(values, marked, marked && Number.isFinite(numberOf(values.y ?? 'nan')))}`;
   downloads.hidden = false;
   const room = { slider: reader.offsetHeight, caption: below.offsetHeight, narrow: !wide.matches };
-  const pictured = draw(svg, width, values.m, samples, point, room);
+  const picture = draw(svg, width, values.m, samples, point, room);
   drawn.width = width;
-  drawn.places = pictured.places;
+  drawn.places = picture.places;
   svg.setAttribute(
     'aria-label',
     `y(m, b) against b for m = ${values.m}` +
-      (pictured.pointShown ? `: y = ${shortNumber(numberOf(values.y))} at the typed b` : ''),
+      (picture.pointShown ? `: y = ${shortNumber(numberOf(values.y))} at the typed b` : ''),
   );
   figure.dataset.milliseconds = drawn.milliseconds.toFixed(1);
   below.style.top = `${bandFor('caption').top}px`;
-  layReader(pictured, values);
+  layReader(picture, values);
   figure.dataset.ready = 'true';
 }
 
@@ -287,17 +287,17 @@ function bandFor(name) {
 
 // The stops of the slider: the runs of the panel it reads, and the typed
 // point among them, where it is drawn and no run has its b.
-function stopsOf(pictured, values) {
-  const { first, last } = pictured.reads;
+function stopsOf(picture, values) {
+  const { first, last } = picture.reads;
   const { drawn } = state;
   const stops = [];
   for (let i = first; i <= last; ++i) {
     const { b, y } = drawn.samples[i];
-    stops.push({ b, y, place: pictured.places[i], typed: b === values.b });
+    stops.push({ b, y, place: picture.places[i], typed: b === values.b });
   }
-  if (pictured.pointAt !== null && !stops.some((stop) => stop.typed)) {
+  if (picture.pointAt !== null && !stops.some((stop) => stop.typed)) {
     const at = stops.findIndex((stop) => numberOf(stop.b) > numberOf(values.b));
-    const typed = { b: values.b, y: values.y, place: pictured.pointAt, typed: true };
+    const typed = { b: values.b, y: values.y, place: picture.pointAt, typed: true };
     stops.splice(at < 0 ? stops.length : at, 0, typed);
   }
   return stops;
@@ -305,14 +305,14 @@ function stopsOf(pictured, values) {
 
 // The slider: on its band, under the panel it reads, at its scale,
 // starting at the typed b where that panel has it.
-function layReader(pictured, values) {
+function layReader(picture, values) {
   const { drawn } = state;
   const band = bandFor('slider');
   reader.style.left = `${band.left}px`;
   reader.style.width = `${band.width}px`;
   reader.style.top = `${band.top}px`;
-  drawn.pointAt = pictured.pointAt;
-  drawn.stops = stopsOf(pictured, values);
+  drawn.pointAt = picture.pointAt;
+  drawn.stops = stopsOf(picture, values);
   sampleAt.disabled = false;
   sampleAt.min = '0';
   sampleAt.max = String(drawn.stops.length - 1);
