@@ -2,9 +2,11 @@
 // picture's ticks, the reader of the program's output and the table of
 // its cases, each tried on the program itself, and the program given
 // its memory, which must run as the program with a memory of its own
-// does. Run by CTest with PIECEWISE_PAGE, the built page (whose
-// program.js finds the WASI shim beside it), and PIECEWISE_NATIVE, the
-// native program.
+// does; then properties of the picture's numbers and of the picture
+// itself, over every input. Run by CTest with PIECEWISE_PAGE, the built
+// page (whose program.js finds the WASI shim beside it),
+// PIECEWISE_NATIVE, the native program, and PIECEWISE_NPM, where npm ci
+// put fast-check.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
