@@ -77,6 +77,15 @@ test('Picture: ticks at round numbers, 3 to 7 of them, in one format', () => {
     // Ends past the largest double's round neighbours, and a denormal's.
     [-1e308, Number.MAX_VALUE, ['-1.0', '-0.5', '0.0', '0.5', '1.0', '1.5', '2.0'], 308],
     [5e-324, 1e-323, ['4', '5', '6', '7', '8', '9', '10'], -324],
+    // fast-check's, each with a part of ticksOf broken: two denormals an
+    // ulp apart, one value; the least denormal's negative and 0.
+    [
+      -6.9991683796477e-309,
+      -6.999168379647707e-309,
+      ['-7.4', '-7.2', '-7.0', '-6.8', '-6.6'],
+      -309,
+    ],
+    [-5e-324, 0, ['-5', '-4', '-3', '-2', '-1', '0'], -324],
     // A tick's value a rounding past its end: 17 × 0.1 is
     // 1.7000000000000002, over 1.7, and 18 × 0.1 is 1.8, under
     // 1.8000000000000003; the tick beyond covers it.
