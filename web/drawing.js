@@ -94,9 +94,8 @@ export function backed(text) {
 // The typed point, and its value on the row at y, beside the point and
 // kept between the plot's left and right, as wide as it is drawn: its y
 // alone where both do not fit, and y short where even that does not.
-export function drawPoint(parent, cx, cy, pictured, plot, y) {
-  const { point } = pictured;
-  pictured.pointAt = { x: cx, y: cy };
+// Returns where the point is.
+export function drawPoint(parent, cx, cy, point, plot, y) {
   parent.append(
     element('circle', {
       id: 'point',
@@ -126,6 +125,7 @@ export function drawPoint(parent, cx, cy, pictured, plot, y) {
     ),
   );
   backed(value);
+  return { x: cx, y: cy };
 }
 
 // The bands the page lays its slider and its caption over, each an

@@ -4,12 +4,12 @@
 
 import { addressOf, inputOf, longestAddress } from './address.js';
 import { shortNumber } from './axes.js';
-import { range, sampledBs } from './cases.js';
+import { caseOf, cases, range, sampledBs } from './cases.js';
 import { draw } from './picture.js';
 import { poolOf } from './pool.js';
 import { compileProgram, runnerOf } from './program.js';
 import { bell, numberOf, outcomeOf, reportOf, versionOf } from './report.js';
-import { fileTitle, svgFileOf, tableOf } from './saved.js';
+import { fileName, fileTitle, svgFileOf, tableOf } from './saved.js';
 
 const byId = (id) => document.getElementById(id);
 const loading = byId('state');
@@ -62,11 +62,12 @@ const state = {
   wanted: null,
   drawing: false,
   drawn: null,
-  // The last word announced, and the timers of the announcement and the
-  // address.
+  // The last word announced, and the timers of the announcement, the
+  // address and the copy buttons' message.
   announced: '',
   announcing: 0,
   addressing: 0,
+  copying: 0,
 };
 
 // Said by boot.js, which says why the page cannot work.
@@ -101,6 +102,7 @@ input.addEventListener('focus', () => {
 });
 
 input.addEventListener('input', () => {
+  copied.textContent = '';
   state.keptBytes = null;
   kept.hidden = true;
   state.exampleShown = false;
@@ -118,22 +120,8 @@ input.addEventListener('input', () => {
 function pictureOf(values, none = 'No picture, as the program failed: see its standard error.') {
   state.wanted = values;
   if (values === null) {
-    svg.replaceChildren();
-    for (const name of ['viewBox', 'width', 'height']) {
-      svg.removeAttribute(name);
-    }
-    svg.setAttribute('hidden', '');
-    svg.setAttribute('aria-label', 'No picture');
     state.drawn = null;
-    sampleAt.disabled = true;
-    reader.hidden = true;
-    downloads.hidden = true;
-    reading.textContent = '';
-    reading.hidden = true;
-    below.classList.remove('laid');
-    below.style.top = '';
-    caption.textContent = none;
-    figure.dataset.ready = 'true';
+    noPicture(none);
     return;
   }
   figure.dataset.ready = 'false';
@@ -142,27 +130,82 @@ function pictureOf(values, none = 'No picture, as the program failed: see its st
   }
 }
 
+// No picture, and why, in its caption.
+function noPicture(why) {
+  svg.replaceChildren();
+  for (const name of ['viewBox', 'width', 'height']) {
+    svg.removeAttribute(name);
+  }
+  svg.setAttribute('hidden', '');
+  svg.setAttribute('aria-label', 'No picture');
+  sampleAt.disabled = true;
+  reader.hidden = true;
+  downloads.hidden = true;
+  reading.textContent = '';
+  reading.hidden = true;
+  below.classList.remove('laid');
+  below.style.top = '';
+  caption.textContent = why;
+  figure.dataset.ready = 'true';
+}
+
+// The picture's runs are made by the workers, and it is drawn in a task
+// of its own, after the key's report is shown: typing never waits for
+// it. A picture that cannot be made or drawn says so, and the next key
+// draws again.
 async function makePicture() {
   state.drawing = true;
-  while (state.wanted !== null && state.wanted !== state.drawn?.values) {
-    const values = state.wanted;
-    const { drawn, pool } = state;
-    // The time of the runs alone, the workers' start apart.
-    await pool.ready;
-    const started = performance.now();
-    const samples =
-      drawn?.m === values.m ? drawn.samples : await pool.sampleAll(values.m, sampledBs());
-    const milliseconds = drawn?.m === values.m ? drawn.milliseconds : performance.now() - started;
-    state.drawn = { values, m: values.m, samples, milliseconds, read: null };
-    render();
+  try {
+    await new Promise((resolve) => setTimeout(resolve));
+    while (state.wanted !== null && state.wanted !== state.drawn?.values) {
+      const values = state.wanted;
+      const { drawn, pool } = state;
+      // The time of the runs alone, the workers' start apart.
+      await pool.ready;
+      const started = performance.now();
+      const same = drawn?.m === values.m;
+      const samples = same ? drawn.samples : await pool.sampleAll(values.m, sampledBs());
+      const milliseconds = same ? drawn.milliseconds : performance.now() - started;
+      // Asked for no picture meanwhile: these runs are not drawn. Asked
+      // for another, they are kept for its day, and it is drawn.
+      if (state.wanted === null) {
+        break;
+      }
+      state.drawn = { values, m: values.m, samples, milliseconds, read: null };
+      if (state.wanted === values) {
+        renderOrSay();
+      }
+    }
+  } catch (error) {
+    // Its runs could not be made: none are kept.
+    state.drawn = null;
+    noPicture(notDrawn(state.wanted, error));
+  } finally {
+    state.drawing = false;
   }
-  state.drawing = false;
+}
+
+// Why there is no picture for values (reportOf's) though there is a y.
+function notDrawn(values, error) {
+  const b = values?.b === null || values === undefined ? '' : `, b = ${values.b}`;
+  return (
+    `The picture could not be drawn for this input, m = ${values?.m}${b}: ${error.message}. ` +
+    'y and the report are as the program wrote them; the next key draws the picture again.'
+  );
+}
+
+function renderOrSay() {
+  try {
+    render();
+  } catch (error) {
+    noPicture(notDrawn(state.drawn?.values, error));
+  }
 }
 
 // Where the typed b is, as the report wrote it.
 function whereText(values, marked, pointShown) {
   if (values.b === null) {
-    return 'The program waits for b: its point is marked once it is typed.';
+    return 'The program waits for the real number b: its point is marked once it is typed.';
   }
   if (!marked) {
     return `The typed b = ${values.b} is outside ${range.low} ≤ b ≤ ${range.high}: the picture does not show it.`;
@@ -204,17 +247,17 @@ function render() {
     `own, at its own scale. ${whereText(values, marked, marked && Number.isFinite(numberOf(values.y ?? 'nan')))}`;
   downloads.hidden = false;
   const room = { slider: reader.offsetHeight, caption: below.offsetHeight, narrow: !wide.matches };
-  const pictured = draw(svg, width, values.m, samples, point, room);
+  const picture = draw(svg, width, values.m, samples, point, room);
   drawn.width = width;
-  drawn.places = pictured.places;
+  drawn.places = picture.places;
   svg.setAttribute(
     'aria-label',
     `y(m, b) against b for m = ${values.m}` +
-      (pictured.pointShown ? `: y = ${shortNumber(numberOf(values.y))} at the typed b` : ''),
+      (picture.pointShown ? `: y = ${shortNumber(numberOf(values.y))} at the typed b` : ''),
   );
   figure.dataset.milliseconds = drawn.milliseconds.toFixed(1);
   below.style.top = `${bandFor('caption').top}px`;
-  layReader(pictured, values);
+  layReader(picture, values);
   figure.dataset.ready = 'true';
 }
 
@@ -234,7 +277,7 @@ for (const [kind, save] of [
 ]) {
   for (const event of ['click', 'auxclick', 'contextmenu']) {
     save.addEventListener(event, () => {
-      save.download = `piecewise-m${state.drawn.m}.${kind}`;
+      save.download = fileName(state.drawn.values, kind);
       save.href = files[kind](state.drawn);
     });
   }
@@ -250,17 +293,17 @@ function bandFor(name) {
 
 // The stops of the slider: the runs of the panel it reads, and the typed
 // point among them, where it is drawn and no run has its b.
-function stopsOf(pictured, values) {
-  const { first, last } = pictured.reads;
+function stopsOf(picture, values) {
+  const { first, last } = picture.reads;
   const { drawn } = state;
   const stops = [];
   for (let i = first; i <= last; ++i) {
     const { b, y } = drawn.samples[i];
-    stops.push({ b, y, place: pictured.places[i], typed: b === values.b });
+    stops.push({ b, y, place: picture.places[i], typed: b === values.b });
   }
-  if (pictured.pointAt !== null && !stops.some((stop) => stop.typed)) {
+  if (picture.pointAt !== null && !stops.some((stop) => stop.typed)) {
     const at = stops.findIndex((stop) => numberOf(stop.b) > numberOf(values.b));
-    const typed = { b: values.b, y: values.y, place: pictured.pointAt, typed: true };
+    const typed = { b: values.b, y: values.y, place: picture.pointAt, typed: true };
     stops.splice(at < 0 ? stops.length : at, 0, typed);
   }
   return stops;
@@ -268,14 +311,14 @@ function stopsOf(pictured, values) {
 
 // The slider: on its band, under the panel it reads, at its scale,
 // starting at the typed b where that panel has it.
-function layReader(pictured, values) {
+function layReader(picture, values) {
   const { drawn } = state;
   const band = bandFor('slider');
   reader.style.left = `${band.left}px`;
   reader.style.width = `${band.width}px`;
   reader.style.top = `${band.top}px`;
-  drawn.pointAt = pictured.pointAt;
-  drawn.stops = stopsOf(pictured, values);
+  drawn.pointAt = picture.pointAt;
+  drawn.stops = stopsOf(picture, values);
   sampleAt.disabled = false;
   sampleAt.min = '0';
   sampleAt.max = String(drawn.stops.length - 1);
@@ -286,28 +329,39 @@ function layReader(pictured, values) {
   if (drawn.read === null) {
     // In the middle, so that any key moves it.
     sampleAt.value = String(Math.round((drawn.stops.length - 1) / 2));
-    const said =
-      values.b === null ? 'No b is typed yet' : `The typed b ${briefly(values.b)} is not drawn`;
-    svg.querySelector('.cursor')?.remove();
-    reading.hidden = true;
-    reading.textContent = `${said}: move the slider to read a run.`;
-    sampleAt.setAttribute('aria-valuetext', said);
+    readNothing(values);
   } else {
     sampleAt.value = String(drawn.read);
     readStop(drawn.stops[drawn.read]);
   }
 }
 
-// The reading of one stop: the slider, a key or the pointer. Its marker
-// rings the run, and its text is beside it; at the typed point, that
-// point's own text says it.
+// Before the slider is moved, where the typed b is not drawn: no marker,
+// and the slider says why.
+function readNothing(values) {
+  const said =
+    values.b === null ? 'No b is typed yet' : `The typed b ${briefly(values.b)} is not drawn`;
+  svg.querySelector('.cursor')?.remove();
+  reading.hidden = true;
+  reading.textContent = `${said}: move the slider to read a run.`;
+  sampleAt.setAttribute('aria-valuetext', said);
+}
+
+// The reading of one of the slider's stops, which the slider says.
 function readStop(stop) {
   const typed = stop.typed ? ', the typed b' : '';
-  reading.textContent = `b ${briefly(stop.b)}, y ${briefly(stop.y)}${typed}`;
   sampleAt.setAttribute(
     'aria-valuetext',
     `b = ${shortNumber(numberOf(stop.b))}, y = ${valueText(stop.y)}${typed}`,
   );
+  readRun(stop, `b ${briefly(stop.b)}, y ${briefly(stop.y)}${typed}`);
+}
+
+// The reading of a run: its marker rings it, and its text is beside it;
+// at the typed point, that point's own text says it. Only the slider
+// speaks: the reading is for the eye.
+function readRun(run, text) {
+  reading.textContent = text;
   let cursor = svg.querySelector('.cursor');
   if (cursor === null) {
     cursor = document.createElementNS('http://www.w3.org/2000/svg', 'circle');
@@ -315,15 +369,15 @@ function readStop(stop) {
     cursor.setAttribute('r', '8');
     svg.append(cursor);
   }
-  cursor.setAttribute('cx', String(stop.place.x));
-  cursor.setAttribute('cy', String(stop.place.y));
-  reading.hidden = stop.typed && state.drawn.pointAt !== null;
+  cursor.setAttribute('cx', String(run.place.x));
+  cursor.setAttribute('cy', String(run.place.y));
+  reading.hidden = run.typed && state.drawn.pointAt !== null;
   if (reading.hidden) {
     return;
   }
   // Beside the run, level with it, on the side with more room, or the
   // other where it does not fit there; over it where it fits neither.
-  const { x, y } = stop.place;
+  const { x, y } = run.place;
   const [width, height, room] = [reading.offsetWidth, reading.offsetHeight, svg.clientWidth];
   const sides = [x - 14 - width, x + 14].filter((left) => left >= 0 && left + width <= room);
   const left = x > room / 2 ? sides[0] : sides.at(-1);
@@ -352,26 +406,80 @@ sampleAt.addEventListener('input', () => {
   state.drawn.read = Number(sampleAt.value);
   readStop(state.drawn.stops[state.drawn.read]);
 });
-// The pointer reads any run, and moves the slider where it reads one of
-// the slider's.
+// The pointer reads the panel it is over, and never moves the slider:
+// on the strip, the run at the b under it, with its case; in a case's
+// panel, its run nearest the pointer (the slider's stops, in the
+// slider's panel). Elsewhere, and once it leaves, the reading is the
+// slider's again.
 svg.addEventListener('pointermove', (event) => {
   const { drawn } = state;
   if (drawn?.stops === undefined) {
     return;
   }
   const box = svg.getBoundingClientRect();
-  const far = ({ x, y }) =>
-    (x - event.clientX + box.left) ** 2 + ((y - event.clientY + box.top) / 4) ** 2;
-  const runs = drawn.samples.map(({ b, y }, i) => ({ b, y, place: drawn.places[i], typed: false }));
-  const nearest = [...runs, ...drawn.stops].reduce((a, b) => (far(b.place) < far(a.place) ? b : a));
-  const stop = drawn.stops.findIndex((s) => s.b === nearest.b);
-  if (stop >= 0) {
-    sampleAt.value = String(stop);
-    drawn.read = stop;
+  const at = { x: event.clientX - box.left, y: event.clientY - box.top };
+  const panel = [...svg.querySelectorAll('.panel')].find((p) => {
+    const { top, bottom } = p.getBoundingClientRect();
+    return event.clientY >= top && event.clientY <= bottom;
+  });
+  const read = panel === undefined ? null : (stripRun(panel, at) ?? panelRun(panel, at));
+  if (read === null) {
+    readSlider();
+  } else {
+    readRun(read.run, read.text);
   }
-  readStop(stop >= 0 ? drawn.stops[stop] : nearest);
 });
-new ResizeObserver(() => render()).observe(figure);
+svg.addEventListener('pointerleave', () => state.drawn?.stops !== undefined && readSlider());
+
+// What the slider reads, as it was before the pointer came.
+function readSlider() {
+  const { drawn } = state;
+  if (drawn.read === null) {
+    readNothing(drawn.values);
+  } else {
+    readStop(drawn.stops[drawn.read]);
+  }
+}
+
+// On the strip, the run at the b under the pointer, on the strip's
+// middle line, with its case; null off its axis's ends, or off the strip.
+function stripRun(panel, at) {
+  const axis = panel.querySelector('.axis');
+  const band = panel.querySelector('rect.interval');
+  if (panel.dataset.case !== undefined || axis === null || band === null) {
+    return null;
+  }
+  const [from, to] = ['x1', 'x2'].map((name) => Number(axis.getAttribute(name)));
+  const { samples } = state.drawn;
+  const k = Math.round(((at.x - from) / (to - from)) * (samples.length - 1));
+  if (!(k >= 0 && k < samples.length)) {
+    return null;
+  }
+  const { b, y } = samples[k];
+  const x = from + (k / (samples.length - 1)) * (to - from);
+  const middle = Number(band.getAttribute('y')) + Number(band.getAttribute('height')) / 2;
+  const c = caseOf(state.drawn.m, numberOf(b));
+  const which = c < 0 ? 'no case' : `case ${c + 1}`;
+  const run = { b, y, place: { x, y: middle }, typed: false };
+  return { run, text: `b ${briefly(b)}, y ${briefly(y)}, ${which}` };
+}
+
+// In a case's panel, the run nearest the pointer.
+function panelRun(panel, at) {
+  const { drawn } = state;
+  const c = cases[Number(panel.dataset.case) - 1];
+  const runs =
+    panel.dataset.typed === 'true'
+      ? drawn.stops
+      : drawn.samples
+          .map(({ b, y }, i) => ({ b, y, place: drawn.places[i], typed: false }))
+          .filter((run) => c.low < numberOf(run.b) && numberOf(run.b) < c.high);
+  const far = ({ x, y }) => (x - at.x) ** 2 + ((y - at.y) / 4) ** 2;
+  const run = runs.reduce((a, r) => (far(r.place) < far(a.place) ? r : a));
+  const typed = run.typed ? ', the typed b' : '';
+  return { run, text: `b ${briefly(run.b)}, y ${briefly(run.y)}${typed}` };
+}
+new ResizeObserver(renderOrSay).observe(figure);
 
 // The report as written, each bell a mark set apart from the program's
 // text; copied, it is the text as written, bells and all.
@@ -399,7 +507,8 @@ const answerSizes = ['1.75rem', '1.5rem', '1.25rem', '1.125rem'];
 function showY(y) {
   state.answered = y;
   exact.hidden = true;
-  answer.textContent = `y = ${y}`;
+  // A NaN said in words, beside the program's own -nan or nan.
+  answer.textContent = y.endsWith('nan') ? `y = ${y}, not a number` : `y = ${y}`;
   const room = answer.parentElement.clientWidth;
   for (const size of answerSizes) {
     answer.style.fontSize = size;
@@ -470,7 +579,10 @@ function show(bytes) {
   errors.textContent = decoder.decode(result.errors);
   errorsBox.hidden = result.errors.length === 0;
   addressSoon(bytes);
-  const { state: outcomeState, waitingFor, day } = outcomeOf(state.run, bytes, result.status);
+  const told = outcomeOf(state.run, bytes, result.status);
+  const { state: outcomeState, day } = told;
+  // Nothing typed, the program reads the month first.
+  const waitingFor = bytes.length === 0 ? 'the month' : told.waitingFor;
   outcome.dataset.state = outcomeState;
   // What the program waits for, plainly, its message a click away; a
   // failure's message in full view.
@@ -480,11 +592,11 @@ function show(bytes) {
   state.answered = null;
   exact.hidden = true;
   answer.style.fontSize = '';
+  // The exit status is said once the outcome settles, with y or the
+  // failure, not while the program waits.
+  const ended = `, exit status ${result.status}`;
   if (outcomeState === 'waiting') {
-    answer.textContent =
-      bytes.length === 0
-        ? 'Type a month, then the day m, then b, each on a line of its own.'
-        : `Waiting for ${waitingFor}, which the program reads next.`;
+    answer.textContent = `Waiting for ${waitingFor}, which the program reads next.`;
     announce(answer.textContent);
     pictureOf(day, `No picture yet: the program waits for ${waitingFor}.`);
   } else if (outcomeState === 'ok') {
@@ -493,31 +605,59 @@ function show(bytes) {
     } else {
       showY(values.y);
     }
-    announce(answer.textContent);
+    announce(answer.textContent + ended);
     pictureOf(values);
   } else {
     answer.textContent = 'No y: the program failed.';
-    announce(`No y: ${errors.textContent.split('\n')[0]}`);
+    announce(`No y: ${errors.textContent.split('\n')[0]}${ended}`);
     pictureOf(null);
   }
+}
+
+// What the copy buttons say, until the next key or a few seconds on.
+function sayCopied(text) {
+  copied.textContent = text;
+  clearTimeout(state.copying);
+  state.copying = setTimeout(() => (copied.textContent = ''), 5000);
 }
 
 async function copy(text, what) {
   try {
     await navigator.clipboard.writeText(text);
-    copied.textContent = `The ${what} is copied.`;
+    sayCopied(`The ${what} is copied.`);
   } catch (error) {
-    copied.textContent = `The ${what} could not be copied (${error.message}): select it and copy it.`;
+    sayCopied(`The ${what} could not be copied (${error.message}): select it and copy it.`);
   }
 }
 byId('copy-link').addEventListener('click', () => {
   if (link.hasAttribute('href')) {
     void copy(link.href, 'link');
   } else {
-    copied.textContent = 'This run has no link to copy.';
+    sayCopied('This run has no link to copy.');
   }
 });
-byId('copy-report').addEventListener('click', () => void copy(state.written, 'report'));
+byId('copy-report').addEventListener('click', () => {
+  if (state.written === '') {
+    sayCopied('The program has written nothing yet: there is no report to copy.');
+  } else {
+    void copy(state.written, 'report');
+  }
+});
+
+// A selection of the report copied by hand is the program's text: each
+// bell's mark is the bell itself, not its letters.
+report.addEventListener('copy', (event) => {
+  const selection = document.getSelection();
+  const parts = Array.from({ length: selection.rangeCount }, (_, k) => {
+    const part = selection.getRangeAt(k).cloneContents();
+    for (const mark of part.querySelectorAll('.bell-mark')) {
+      mark.replaceWith(bell);
+    }
+    return part.textContent;
+  });
+  event.clipboardData.setData('text/plain', parts.join(''));
+  event.preventDefault();
+});
 
 // An example's link, or one pasted into the address bar: run at once, or
 // once the program is ready.

@@ -20,38 +20,43 @@ import {
   sliderBand,
 } from './drawing.js';
 
-// The panel of case i, from top; returns where it ends.
-export function casePanel(svg, top, i, pictured) {
+// The panel of case i, from top. Returns where it ends, where it draws
+// each of its runs and the typed point, and, for the typed b's panel,
+// the runs the slider reads (reads, their first and last index).
+export function casePanel(svg, top, i, given) {
   const c = cases[i];
-  const typed = pictured.pointCase === i;
+  const typed = given.pointCase === i;
   const panel = element('g', { class: 'panel', 'data-case': i + 1 });
   if (typed) {
     panel.dataset.typed = 'true';
   }
   svg.append(panel);
   const panelTop = top;
-  const inside = pictured.numbers.filter((s) => c.low < s.bValue && s.bValue < c.high);
+  const inside = given.numbers.filter((s) => c.low < s.bValue && s.bValue < c.high);
   const finite = inside.filter((s) => Number.isFinite(s.yValue)).map((s) => s.yValue);
-  if (pictured.pointShown && typed) {
-    finite.push(pictured.pointY);
+  if (given.pointShown && typed) {
+    finite.push(given.pointY);
   }
   top = heading(panel, top + (typed ? 8 : 0), [
     `Case ${i + 1}: ${c.low} < b < ${c.high}${typed ? ', the typed b' : ''}`,
     `y = ${c.formula}`,
   ]);
   const yTicks = finite.length > 0 ? ticksOf(Math.min(...finite), Math.max(...finite)) : null;
-  const { plot, x } = axes(panel, c, top + font + 40, yTicks, pictured.width);
+  const { plot, x } = axes(panel, c, top + font + 40, yTicks, given.width);
   if (typed) {
-    const d = `M${x(pictured.pointB)},${plot.plotTop}V${plot.axisY}`;
+    const d = `M${x(given.pointB)},${plot.plotTop}V${plot.axisY}`;
     panel.append(element('path', { class: 'typed-mark', 'data-mark': 'typed', d }));
   }
-  if (yTicks === null) {
-    noCurve(panel, inside, x, plot, pictured);
-  } else {
-    curves(panel, i, inside, x, yTicks, plot, pictured);
+  const drawn =
+    yTicks === null
+      ? noCurve(panel, inside, x, plot)
+      : curves(panel, i, inside, x, yTicks, plot, given);
+  const bottom = plot.axisY + bNameBelow;
+  if (!typed) {
+    return { ...drawn, bottom, reads: null };
   }
-  top = plot.axisY + bNameBelow;
-  return typed ? typedFrame(svg, panel, panelTop, top, inside, plot, pictured) : top;
+  const reads = { first: inside[0].index, last: inside.at(-1).index };
+  return { ...drawn, bottom: typedFrame(svg, panel, panelTop, bottom, plot, given), reads };
 }
 
 // The panel's axes, their plot between plotTop and the b axis, left of
@@ -85,17 +90,16 @@ function axes(panel, c, plotTop, yTicks, width) {
 // The typed b's panel: the slider's band under its plot, the frame
 // around both, and the caption's band under the frame; returns where
 // they end.
-function typedFrame(svg, panel, panelTop, top, inside, plot, pictured) {
-  pictured.reads = { first: inside[0].index, last: inside.at(-1).index };
-  top = sliderBand(svg, top, plot, pictured.room.slider, 8);
-  const frame = { class: 'typed-frame', x: 2, y: panelTop, width: pictured.width - 4, rx: 6 };
+function typedFrame(svg, panel, panelTop, top, plot, { width, room }) {
+  top = sliderBand(svg, top, plot, room.slider, 8);
+  const frame = { class: 'typed-frame', x: 2, y: panelTop, width: width - 4, rx: 6 };
   panel.prepend(element('rect', { ...frame, height: top - panelTop }));
-  return captionBand(svg, top, pictured.width, pictured.room.caption);
+  return captionBand(svg, top, width, room.caption);
 }
 
 // Where y is a NaN for every b of the case: a note, and the runs on the
-// b axis.
-function noCurve(panel, inside, x, plot, pictured) {
+// b axis, where it returns they are drawn.
+function noCurve(panel, inside, x, plot) {
   const { left, right: end, plotTop, axisY } = plot;
   const note = element(
     'text',
@@ -104,22 +108,20 @@ function noCurve(panel, inside, x, plot, pictured) {
   );
   panel.append(note);
   backed(note);
-  for (const s of inside) {
-    pictured.places[s.index] = { x: x(s.bValue), y: axisY - 6 };
-  }
+  return { places: inside.map((s) => [s.index, { x: x(s.bValue), y: axisY - 6 }]), pointAt: null };
 }
 
 // The panel's grid and y labels, its curves, a path for each run of
-// finite y, and the typed point where it is in this panel.
-function curves(panel, i, inside, x, yTicks, plot, pictured) {
+// finite y, and the typed point where it is in this panel; returns where
+// each run (one whose y is not finite on the b axis) and the point are.
+function curves(panel, i, inside, x, yTicks, plot, given) {
   const { left, right: end, plotTop } = plot;
-  const low = yTicks.values[0];
-  const high = yTicks.values.at(-1);
-  const y = (v) => plotTop + ((high - v) / (high - low)) * plotHeight;
-  for (const [k, v] of yTicks.values.entries()) {
+  const y = (v) => plotTop + (1 - yTicks.at(v)) * plotHeight;
+  for (const [k, label] of yTicks.labels.entries()) {
+    const at = plotTop + (1 - k / (yTicks.labels.length - 1)) * plotHeight;
     panel.append(
-      element('line', { class: 'grid', x1: left, x2: end, y1: y(v), y2: y(v) }),
-      element('text', { class: 'tick y-tick', x: left - 6, y: y(v) + font / 3 }, yTicks.labels[k]),
+      element('line', { class: 'grid', x1: left, x2: end, y1: at, y2: at }),
+      element('text', { class: 'tick y-tick', x: left - 6, y: at + font / 3 }, label),
     );
   }
   for (const run of runsOf(inside, (s) => Number.isFinite(s.yValue))) {
@@ -136,12 +138,14 @@ function curves(panel, i, inside, x, yTicks, plot, pictured) {
       }),
     );
   }
-  for (const s of inside) {
-    pictured.places[s.index] = { x: x(s.bValue), y: y(s.yValue) };
+  const places = inside.map((s) => {
+    const at = Number.isFinite(s.yValue) ? y(s.yValue) : plot.axisY - 6;
+    return [s.index, { x: x(s.bValue), y: at }];
+  });
+  if (!given.pointShown || given.pointCase !== i) {
+    return { places, pointAt: null };
   }
-  if (pictured.pointShown && pictured.pointCase === i) {
-    const at = y(pictured.pointY);
-    const above = at - 10 - font >= plotTop;
-    drawPoint(panel, x(pictured.pointB), at, pictured, plot, above ? at - 10 : at + 10 + font);
-  }
+  const at = y(given.pointY);
+  const row = at - 10 - font >= plotTop ? at - 10 : at + 10 + font;
+  return { places, pointAt: drawPoint(panel, x(given.pointB), at, given.point, plot, row) };
 }

@@ -12,10 +12,9 @@ import { casePanel } from './panel.js';
 import { numberOf } from './report.js';
 import { strip } from './strip.js';
 
-// What the parts of the picture draw from, and what they note as they
-// draw: the samples as numbers, the typed point and its case, where each
-// sample and the point are drawn, and the runs the slider reads.
-function picturedOf(width, m, samples, point, room) {
+// What the parts of the picture draw from: the samples as numbers, the
+// typed point and its case, the width and the room the page asks for.
+function givenOf(width, m, samples, point, room) {
   const pointB = point.b === null ? NaN : numberOf(point.b);
   const pointY = point.y === null ? NaN : numberOf(point.y);
   const marked = pointB >= range.low && pointB <= range.high;
@@ -35,9 +34,6 @@ function picturedOf(width, m, samples, point, room) {
     pointCase: marked ? caseOf(m, pointB) : -1,
     marked,
     pointShown: marked && Number.isFinite(pointY),
-    places: new Array(samples.length),
-    pointAt: null,
-    reads: null,
   };
 }
 
@@ -53,33 +49,44 @@ function picturedOf(width, m, samples, point, room) {
 // its point shown, and where; and the samples of the panel the slider
 // reads (first and last index).
 export function draw(svg, width, m, samples, point, room = {}) {
-  const pictured = picturedOf(width, m, samples, point, room);
+  const given = givenOf(width, m, samples, point, room);
   svg.replaceChildren();
   svg.append(element('title', {}, `y(m, b) against b for m = ${m}`));
   let top = 0;
-  for (const text of pictured.room.title) {
+  for (const text of given.room.title) {
     top += line;
     svg.append(element('text', { class: 'heading title', x: 12, y: top }, text));
   }
   if (top > 0) {
     top += 12;
   }
-  const typed = pictured.pointCase;
+  const typed = given.pointCase;
   const others = cases.map((_, i) => i).filter((i) => applies(cases[i], m) && i !== typed);
-  if (typed >= 0 && pictured.room.narrow) {
-    top = casePanel(svg, top, typed, pictured) + gap;
+  const parts = [];
+  const add = (part) => {
+    parts.push(part);
+    return part.bottom;
+  };
+  if (typed >= 0 && given.room.narrow) {
+    top = add(casePanel(svg, top, typed, given)) + gap;
   }
-  top = strip(svg, top, pictured);
-  if (typed >= 0 && !pictured.room.narrow) {
-    top = casePanel(svg, top, typed, pictured) + gap;
+  top = add(strip(svg, top, given));
+  if (typed >= 0 && !given.room.narrow) {
+    top = add(casePanel(svg, top, typed, given)) + gap;
   }
   for (const i of others) {
-    top = casePanel(svg, top, i, pictured) + gap;
+    top = add(casePanel(svg, top, i, given)) + gap;
   }
   const height = Math.ceil(top - gap + 4);
   svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
   svg.setAttribute('width', String(width));
   svg.setAttribute('height', String(height));
-  const { places, pointShown, marked, pointAt, reads } = pictured;
+  const places = new Array(samples.length);
+  for (const [index, place] of parts.flatMap((part) => part.places)) {
+    places[index] = place;
+  }
+  const { pointShown, marked } = given;
+  const pointAt = parts.find((part) => part.pointAt !== null)?.pointAt ?? null;
+  const reads = parts.find((part) => part.reads !== null)?.reads ?? null;
   return { places, pointShown, marked, pointAt, reads };
 }

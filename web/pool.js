@@ -47,21 +47,30 @@ export function poolOf(program, onFailure) {
     const job = ++jobs;
     const part = Math.ceil(bs.length / size);
     const parts = await Promise.all(
-      workers.map(
-        (worker, i) =>
-          new Promise((resolve) => {
-            const listener = ({ data }) => {
-              if (data.job === job) {
-                worker.removeEventListener('message', listener);
-                resolve(data.samples);
-              }
-            };
-            worker.addEventListener('message', listener);
-            worker.postMessage({ job, m, bs: bs.slice(i * part, (i + 1) * part) });
-          }),
+      workers.map((worker, i) =>
+        answerOf(worker, { job, m, bs: bs.slice(i * part, (i + 1) * part) }),
       ),
     );
     return parts.flat();
   };
   return { ready, start, sampleAll };
+}
+
+// A worker's samples for the job asked, once it answers; rejected where
+// a run fails.
+function answerOf(worker, asked) {
+  return new Promise((resolve, reject) => {
+    const listener = ({ data }) => {
+      if (data.job === asked.job) {
+        worker.removeEventListener('message', listener);
+        if (data.error === undefined) {
+          resolve(data.samples);
+        } else {
+          reject(new Error(`a run of the picture failed: ${data.error}`));
+        }
+      }
+    };
+    worker.addEventListener('message', listener);
+    worker.postMessage(asked);
+  });
 }

@@ -28,5 +28,9 @@ self.addEventListener('message', ({ data }) => {
     self.postMessage({ ready: true });
     return;
   }
-  self.postMessage({ job: data.job, samples: sample(run, data.m, data.bs) });
+  try {
+    self.postMessage({ job: data.job, samples: sample(run, data.m, data.bs) });
+  } catch (error) {
+    self.postMessage({ job: data.job, error: error.message });
+  }
 });

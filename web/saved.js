@@ -12,6 +12,13 @@ export function tableOf(samples) {
   return ['b,y', ...samples.map((s) => `${s.b},${s.y}`)].join('\n') + '\n';
 }
 
+// A saved file's name, of the run's m and b (as the report writes b, its
+// trailing zeros left out), or of m alone while b is not typed.
+export function fileName({ m, b }, kind) {
+  const typed = b === null ? '' : `-b${b.replace(/\.?0+$/, '')}`;
+  return `piecewise-m${m}${typed}.${kind}`;
+}
+
 // The title of the picture as a file: the report's month line, and a
 // line each for m and b, and y, as the report writes them, or short where
 // a line would not fit the width.

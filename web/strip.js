@@ -33,11 +33,12 @@ export function rangeText(yValues) {
   return finite.length < yValues.length ? `${span}, else a NaN` : span;
 }
 
-// The strip, from top; returns where it ends. Where the typed b has no
-// panel, the slider reads the strip's runs, and its band and the
-// caption's are left under it.
-export function strip(svg, top, pictured) {
-  const { width, numbers, marked, pointB } = pictured;
+// The strip, from top. Returns where it ends, and where it draws each
+// run outside the cases and the typed point where it has no panel.
+// There, the slider reads the strip's runs (reads, their first and last
+// index), and its band and the caption's are left under it.
+export function strip(svg, top, given) {
+  const { width, numbers, marked, pointB } = given;
   const panel = element('g', { class: 'panel' });
   svg.append(panel);
   const left = 12;
@@ -48,8 +49,8 @@ export function strip(svg, top, pictured) {
   const valueRow = top + font + 24;
   const stripTop = top + font + 56;
   const middle = stripTop + stripHeight / 2;
-  bands(panel, pictured.m, x, stripTop);
-  marks(panel, pictured, x, middle);
+  bands(panel, given.m, x, stripTop);
+  const places = marks(panel, given, x, middle);
   if (marked) {
     const d = `M${x(pointB)},${stripTop - 4}V${stripTop + stripHeight + 4}`;
     panel.append(element('path', { class: 'typed-mark', 'data-mark': 'typed', d }));
@@ -57,21 +58,19 @@ export function strip(svg, top, pictured) {
   const axisY = stripTop + stripHeight + 6;
   axis(panel, { left, right: width - right, axisY }, x, [0, 10, 20, 30, 40].map(String));
   const plot = { left, right: width - right };
-  if (pictured.pointShown && pictured.pointCase < 0) {
-    drawPoint(panel, x(pointB), middle, pictured, plot, valueRow);
-  }
+  const shown = given.pointShown && given.pointCase < 0;
+  const pointAt = shown ? drawPoint(panel, x(pointB), middle, given.point, plot, valueRow) : null;
   top = axisY + bNameBelow;
   // The slider reads the strip's runs, but where the typed b has a panel.
-  const reads = pictured.pointCase < 0;
+  const reads = given.pointCase < 0 ? { first: 0, last: numbers.length - 1 } : null;
   if (reads) {
-    pictured.reads = { first: 0, last: numbers.length - 1 };
-    top = sliderBand(svg, top, plot, pictured.room.slider, 0);
+    top = sliderBand(svg, top, plot, given.room.slider, 0);
   }
-  top = legend(svg, ranges(panel, top, pictured) + 12, width, marked);
+  top = legend(svg, ranges(panel, top, given) + 12, width, marked);
   if (reads) {
-    top = captionBand(svg, top, width, pictured.room.caption);
+    top = captionBand(svg, top, width, given.room.caption);
   }
-  return top + gap;
+  return { bottom: top + gap, places, reads, pointAt };
 }
 
 // The bands where each case applies, with their numbers over them.
@@ -96,9 +95,10 @@ function bands(panel, m, x, stripTop) {
   }
 }
 
-// The runs where no case holds and y is 0, the runs where y is a NaN,
-// and where each run outside the cases is, on the strip's middle line.
-function marks(panel, { m, numbers, places }, x, middle) {
+// The runs where no case holds and y is 0, the runs where y is a NaN;
+// returns where each run outside the cases is, on the strip's middle
+// line, by its index.
+function marks(panel, { m, numbers }, x, middle) {
   for (const run of runsOf(numbers, (s) => s.yValue === 0 && caseOf(m, s.bValue) < 0)) {
     const d = `M${x(run[0].bValue)},${middle}H${x(run.at(-1).bValue)}`;
     panel.append(element('path', { class: 'zero', d }));
@@ -110,11 +110,9 @@ function marks(panel, { m, numbers, places }, x, middle) {
       element('rect', { class: 'nan', x: from, y: middle - 4, width: to - from, height: 8 }),
     );
   }
-  for (const s of numbers) {
-    if (caseOf(m, s.bValue) < 0) {
-      places[s.index] = { x: x(s.bValue), y: middle };
-    }
-  }
+  return numbers
+    .filter((s) => caseOf(m, s.bValue) < 0)
+    .map((s) => [s.index, { x: x(s.bValue), y: middle }]);
 }
 
 // Each case's range of y, a line each, from top; returns where they end.

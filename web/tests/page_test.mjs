@@ -876,7 +876,7 @@ test('Report: a first visit opens on the typical example, replaced by what is ty
 // ended before, or failed, with what the page says, and whether there is
 // a picture (of the day, once the program has read one).
 const waitingForM = 'Waiting for the day m, which the program reads next.';
-const prompt = 'Type a month, then the day m, then b, each on a line of its own.';
+const prompt = 'Waiting for the month, which the program reads next.';
 const waitingForB = 'Waiting for the real number b, which the program reads next.';
 const outcomes = [
   ['March\n7\n6.5\n', 'ok', 'y = 2921.096375', true],
@@ -1039,7 +1039,10 @@ test('Picture: the slider lies under its panel, at its scale, and says b and y',
     return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
   });
   await page.mouse.move(zero.x, zero.y);
-  assert.match(await page.$eval('#reading', (r) => r.textContent), /^b = 3\d\.\d+, y = 0\.000000$/);
+  assert.match(
+    await page.$eval('#reading', (r) => r.textContent),
+    /^b = 3\d\.\d+, y = 0\.000000, no case$/,
+  );
   assert.equal(await page.$eval('#sample-at', (slider) => slider.value), before);
 });
 
@@ -1132,8 +1135,8 @@ test('Picture: saved as a picture of its own (SVG), its runs as a table (CSV)', 
     assert.deepEqual(
       links.map((l) => [l.name, l.text]),
       [
-        ['piecewise-m7.svg', 'Save the picture (SVG)'],
-        ['piecewise-m7.csv', 'Save the runs as a table (CSV)'],
+        ['piecewise-m7-b6.5.svg', 'Save the picture (SVG)'],
+        ['piecewise-m7-b6.5.csv', 'Save the runs as a table (CSV)'],
       ],
     );
     assert.ok(links[0].href.startsWith('data:image/svg+xml'));
@@ -1729,7 +1732,7 @@ test('Access: the manual follows the light and dark schemes, fits a phone, links
 test('Access: one short word of each new outcome, not the whole outcome at each key', async (t) => {
   const page = await openPage(t);
   await pictureOf(page);
-  const typical = 'y = 2921.096375';
+  const typical = 'y = 2921.096375, exit status 0';
   await page.waitForFunction(
     (said) => document.getElementById('announcement').textContent === said,
     {},
@@ -1751,7 +1754,7 @@ test('Access: one short word of each new outcome, not the whole outcome at each 
   );
   const said = await page.evaluate(() => globalThis.said);
   const failed = native(encoder.encode('Nov\nx')).errors.split('\n')[0];
-  assert.equal(said.at(-1), `No y: ${failed}`);
+  assert.equal(said.at(-1), `No y: ${failed}, exit status 1`);
   for (const [k, text] of said.entries()) {
     assert.ok(text.length <= 80 && !text.includes('\n'), text);
     assert.notEqual(text, said[k - 1] ?? typical, said.join(' | '));
@@ -2038,4 +2041,234 @@ test('Manual: its links back, at its top and its end, return to the run', async 
     'index.html',
     'index.html',
   ]);
+});
+
+// Inputs that no picture may hang on or be silenced by: a drawing that
+// throws, the largest day typed key by key, and days of every size.
+
+test('Failure: a picture that cannot be drawn says so, y stays, and the next key draws', async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')));
+  await pictureOf(page);
+  // Every text's box is asked for as the picture is drawn: broken on
+  // purpose, so that drawing throws.
+  await page.evaluate(() => {
+    const { getBBox } = SVGGraphicsElement.prototype;
+    SVGGraphicsElement.prototype.getBBox = function () {
+      if (globalThis.breakPicture) {
+        throw new Error('broken on purpose');
+      }
+      return getBBox.call(this);
+    };
+    globalThis.breakPicture = true;
+  });
+  // The same day's runs, and a new day's.
+  for (const [input, b] of [
+    ['March\n7\n6.6\n', '6.600000'],
+    ['April\n8\n15\n', '15.000000'],
+  ]) {
+    await fill(page, input);
+    const picture = await pictureOf(page);
+    const m = reportOf(native(encoder.encode(input)).report).m;
+    assert.match(
+      picture.caption,
+      new RegExp(
+        `^The picture could not be drawn for this input, m = ${m}, b = ${b}: broken on purpose\\.`,
+      ),
+    );
+    expectSame(await shown(page), native(encoder.encode(input)));
+    const { y } = reportedValues(native(encoder.encode(input)).report);
+    assert.equal(await page.$eval('#answer', (a) => a.textContent), `y = ${y}`);
+    assert.equal(await page.$eval('#picture', (svg) => svg.hasAttribute('hidden')), true);
+  }
+  await page.evaluate(() => (globalThis.breakPicture = false));
+  const input = 'April\n8\n15.5\n';
+  await fill(page, input);
+  const picture = await pictureOf(page);
+  assert.deepEqual(picture.point, reportedValues(native(encoder.encode(input)).report));
+  assert.match(picture.caption, /^Each point is a run of the program for m = 8/);
+});
+
+test('Picture: May, 2147483647, 30 typed key by key, the report at each key, then its picture', async (t) => {
+  const page = await openPage(t);
+  await pictureOf(page);
+  await fill(page, '');
+  // At each key, by a listener after the page's: the time from its event
+  // to its report shown, and whether the picture is drawn by then. It
+  // never is, as it is drawn in a task of its own.
+  await page.evaluate(() => {
+    globalThis.atKey = [];
+    const figure = document.getElementById('picture-figure');
+    document.getElementById('input').addEventListener('input', (event) => {
+      globalThis.atKey.push([performance.now() - event.timeStamp, figure.dataset.ready === 'true']);
+    });
+  });
+  await page.focus('#input');
+  await page.keyboard.type('May\n2147483647\n');
+  // The day's runs made, b's keys redraw them.
+  await pictureOf(page);
+  await page.keyboard.type('30');
+  const input = 'May\n2147483647\n30';
+  const atKey = await page.evaluate(() => globalThis.atKey);
+  assert.equal(atKey.length, input.length);
+  assert.deepEqual(
+    atKey.slice(-2).map(([, drawn]) => drawn),
+    [false, false],
+  );
+  expectSame(await shown(page), native(encoder.encode(input)));
+  const picture = await pictureOf(page);
+  const { b, y } = reportedValues(native(encoder.encode(input)).report);
+  assert.deepEqual(picture.point, { b, y });
+  assert.ok(picture.headings.includes('Case 3: 25 < b < 35, the typed b'), picture.headings.join());
+  // y and its axis in one power of ten.
+  const seen = await page.evaluate(() => ({
+    answer: document.getElementById('answer').textContent,
+    axis: document.querySelector('#picture [data-typed="true"] text.y-name').textContent,
+  }));
+  assert.equal(seen.answer, `y ≈ ${shortNumberOf(y)}`);
+  assert.equal(seen.axis, 'y (×10²⁷)');
+  assert.ok(shortNumberOf(y).endsWith('×10²⁷'));
+  const times = atKey.map(([time]) => time.toFixed(1)).join(', ');
+  writeFileSync(
+    join(process.env.PIECEWISE_SCREENSHOTS, `${browserName}-largest-day.txt`),
+    `keystroke to report, ${JSON.stringify(input)}: ${times} ms\n`,
+  );
+});
+
+// Days of every size, each with a b in each case and in none: a link to
+// each, opened in turn, the report the program's, the picture drawn.
+const days = [1, 1e3, 1e6, 1e9, 2 ** 31 - 1, 2 ** 31].flatMap((m) => [m, -m]);
+
+test('Hostile: links to days of every size, in each case, each drawn', async (t) => {
+  const page = await openPage(t);
+  await pictureOf(page);
+  for (const m of days) {
+    for (const b of ['6.5', '15', '30', '22']) {
+      const input = `May\n${m}\n${b}\n`;
+      const expected = native(encoder.encode(input));
+      await page.evaluate((h) => (location.hash = h), addressOf(encoder.encode(input)));
+      await page.waitForFunction(
+        (value) =>
+          document.getElementById('input').value === value &&
+          document.getElementById('picture-figure').dataset.ready === 'true',
+        {},
+        input,
+      );
+      expectSame(await shown(page), expected);
+      const picture = await pictureOf(page);
+      if (expected.status !== '0') {
+        assert.match(picture.caption, /^No picture, as the program failed/, input);
+        continue;
+      }
+      assert.match(picture.caption, /^Each point is a run of the program/, input);
+      for (const labels of await tickLabels(page)) {
+        assert.ok(labels.length >= 3 && labels.length <= 7, `${input}: ${labels}`);
+        assert.equal(new Set(labels).size, labels.length, `${input}: ${labels}`);
+      }
+      const values = reportedValues(expected.report);
+      if (Number.isFinite(numberOf(values.y))) {
+        assert.deepEqual(picture.point, values, input);
+      }
+    }
+  }
+});
+
+// Reading, copying and the words the page says of what it waits for.
+
+test('Picture: the pointer on the strip reads the strip, its case, and leaving clears it', async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')));
+  await pictureOf(page);
+  const slider = () => page.$eval('#sample-at', (s) => [s.value, s.getAttribute('aria-valuetext')]);
+  const before = await slider();
+  const band = await page.$eval('#picture rect.interval[data-band="3"]', (rect) => {
+    rect.scrollIntoView({ block: 'center' });
+    const box = rect.getBoundingClientRect();
+    return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+  });
+  await page.mouse.move(band.x, band.y);
+  const [, b, y] = /^b = (\S+), y = (\S+), case 3$/.exec(
+    await page.$eval('#reading', (r) => r.textContent),
+  );
+  assert.ok(Number(b) > 25 && Number(b) < 35, b);
+  assert.equal(runOf(7, b).y, y);
+  assert.deepEqual(await slider(), before);
+  // Off the picture, the reading is the slider's again: the typed point,
+  // which says its own value.
+  const input = await page.$eval('#input', (box) => {
+    const rect = box.getBoundingClientRect();
+    return { x: rect.x + 10, y: rect.y + 10 };
+  });
+  await page.mouse.move(input.x, input.y);
+  await page.waitForFunction(() => document.getElementById('reading').hidden);
+  assert.equal(
+    await page.$eval('#reading', (r) => r.textContent),
+    'b = 6.500000, y = 2921.096375, the typed b',
+  );
+});
+
+test('Access: the live regions are the outcome, the load and the copy, not the reading', async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')));
+  await pictureOf(page);
+  const live = await page.evaluate(() =>
+    [...document.querySelectorAll('[aria-live], [role="status"], [role="alert"], output')]
+      .filter((e) => e.getAttribute('aria-live') !== 'off')
+      .map((e) => e.id),
+  );
+  assert.deepEqual(live.sort(), ['announcement', 'copied', 'failure', 'state']);
+});
+
+test('Address: copying says what it copied, or that there is nothing, then clears', async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('June\n7\n')));
+  assert.equal((await shown(page)).report, '');
+  await page.click('#copy-report');
+  assert.equal(
+    await page.$eval('#copied', (p) => p.textContent),
+    'The program has written nothing yet: there is no report to copy.',
+  );
+  // The next key clears it.
+  const input = 'x\n7\n6\n';
+  await fill(page, input);
+  assert.equal(await page.$eval('#copied', (p) => p.textContent), '');
+  // The report selected by hand and copied: the program's text, its bell
+  // as the bell.
+  const copiedByHand = await page.evaluate(() => {
+    const report = document.getElementById('report');
+    document.getSelection().selectAllChildren(report);
+    const event = new ClipboardEvent('copy', {
+      clipboardData: new DataTransfer(),
+      bubbles: true,
+      cancelable: true,
+    });
+    report.dispatchEvent(event);
+    return event.clipboardData.getData('text/plain');
+  });
+  const { written } = native(encoder.encode(input));
+  assert.ok(written.startsWith('\x07'));
+  assert.equal(copiedByHand, written);
+});
+
+test('Report: the awaited value named alike by the box, the answer and the picture; a NaN said', async (t) => {
+  const page = await openPage(t);
+  await fill(page, '');
+  const said = await page.evaluate(() => ({
+    placeholder: document.getElementById('input').placeholder,
+    answer: document.getElementById('answer').textContent,
+  }));
+  assert.ok(said.placeholder.startsWith('The month'), said.placeholder);
+  assert.equal(said.answer, 'Waiting for the month, which the program reads next.');
+  assert.equal((await pictureOf(page)).caption, 'No picture yet: the program waits for the month.');
+  for (const [input, waiting] of [
+    ['June\n', 'the day m'],
+    ['June\n7\n', 'the real number b'],
+  ]) {
+    await fill(page, input);
+    const answer = await page.$eval('#answer', (a) => a.textContent);
+    assert.equal(answer, `Waiting for ${waiting}, which the program reads next.`);
+    const { caption } = await pictureOf(page);
+    const where = waiting === 'the day m' ? 'No picture yet: the program' : 'The program';
+    assert.ok(caption.includes(`${where} waits for ${waiting}`), caption);
+  }
+  await fill(page, 'x\n-4\n15\n');
+  const { y } = reportedValues(native(encoder.encode('x\n-4\n15\n')).report);
+  assert.ok(y.endsWith('nan'), y);
+  assert.equal(await page.$eval('#answer', (a) => a.textContent), `y = ${y}, not a number`);
 });

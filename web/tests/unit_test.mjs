@@ -2,23 +2,27 @@
 // picture's ticks, the reader of the program's output and the table of
 // its cases, each tried on the program itself, and the program given
 // its memory, which must run as the program with a memory of its own
-// does. Run by CTest with PIECEWISE_PAGE, the built page,
-// PIECEWISE_NATIVE, the native program, and PIECEWISE_NPM, where npm ci
-// put the WASI shim that program.js imports.
+// does; then properties of the picture's numbers and of the picture
+// itself, over every input. Run by CTest with PIECEWISE_PAGE, the built
+// page, PIECEWISE_NATIVE, the native program, and PIECEWISE_NPM, where
+// npm ci put the WASI shim that program.js imports, and fast-check.
 
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
-import { register } from 'node:module';
+import { createRequire, register } from 'node:module';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import { pathToFileURL } from 'node:url';
 
 import { addressOf, decodeBytes, encodeBytes, inputOf } from '../address.js';
 import { axisName, shortNumber, ticksOf } from '../axes.js';
-import { caseOf, cases, sampledBs } from '../cases.js';
+import { caseOf, cases, range, sampledBs } from '../cases.js';
+import { characterWidth, font } from '../drawing.js';
 import { importingMemory } from '../memory_import.js';
+import { draw } from '../picture.js';
 import { numberOf, outcomeOf, reportOf, versionOf } from '../report.js';
-import { fileTitle, tableOf } from '../saved.js';
+import { fileName, fileTitle, tableOf } from '../saved.js';
 import { rangeText } from '../strip.js';
 
 const page = process.env.PIECEWISE_PAGE;
@@ -63,15 +67,41 @@ test('Picture: ticks at round numbers, 3 to 7 of them, in one format', () => {
     [-12160, 14040, ['-15000', '-10000', '-5000', '0', '5000', '10000', '15000']],
     // All one value: a range around it, with a 0 that is never -0.
     [0, 0, ['-1.0', '-0.5', '0.0', '0.5', '1.0']],
-    // Large values in one power of ten, which the axis names.
-    [9.9e27, 9.9e27, ['0.94', '0.96', '0.98', '1.00', '1.02', '1.04'], 28],
+    // Large values in one power of ten, which the axis names: that of
+    // the largest value, as it is written short.
+    [9.9e27, 9.9e27, ['9.4', '9.6', '9.8', '10.0', '10.2', '10.4'], 27],
     [-2e6, 3e6, ['-2', '-1', '0', '1', '2', '3'], 6],
+    // May, 1000000, 30: y = m³ + b², about 10¹⁸, over a range of 600,
+    // which a double can hardly tell apart: one value, its ticks' index
+    // past 2⁵³ where they were 100 apart.
+    [1e18 + 625, 1e18 + 1225, ['0.94', '0.96', '0.98', '1.00', '1.02', '1.04', '1.06'], 18],
+    // Ends past the largest double's round neighbours, and a denormal's.
+    [-1e308, Number.MAX_VALUE, ['-1.0', '-0.5', '0.0', '0.5', '1.0', '1.5', '2.0'], 308],
+    [5e-324, 1e-323, ['4', '5', '6', '7', '8', '9', '10'], -324],
+    // fast-check's, each with a part of ticksOf broken: two denormals an
+    // ulp apart, one value; the least denormal's negative and 0.
+    [
+      -6.9991683796477e-309,
+      -6.999168379647707e-309,
+      ['-7.4', '-7.2', '-7.0', '-6.8', '-6.6'],
+      -309,
+    ],
+    [-5e-324, 0, ['-5', '-4', '-3', '-2', '-1', '0'], -324],
+    // A tick's value a rounding past its end: 17 × 0.1 is
+    // 1.7000000000000002, over 1.7, and 18 × 0.1 is 1.8, under
+    // 1.8000000000000003; the tick beyond covers it.
+    [1.7, 2.2, ['1.6', '1.7', '1.8', '1.9', '2.0', '2.1', '2.2']],
+    [1.3, 1.8000000000000003, ['1.3', '1.4', '1.5', '1.6', '1.7', '1.8', '1.9']],
+    // No finite end: the range is 0's.
+    [NaN, -Infinity, ['-1.0', '-0.5', '0.0', '0.5', '1.0']],
   ];
   for (const [low, high, labels, exponent = 0] of rows) {
     const ticks = ticksOf(low, high);
     assert.deepEqual(ticks.labels, labels, `${low} to ${high}`);
     assert.equal(ticks.exponent, exponent, `${low} to ${high}`);
-    assert.ok(ticks.values[0] <= low && ticks.values.at(-1) >= high);
+    for (const end of [low, high].filter(Number.isFinite)) {
+      assert.ok(ticks.at(end) >= 0 && ticks.at(end) <= 1, `${low} to ${high}: ${end}`);
+    }
   }
 });
 
@@ -87,6 +117,8 @@ test('Picture: an axis names its power of ten once; numbers short for labels', (
     [-1e38, '-1.000×10³⁸'],
     [0, '0'],
     [0.0001234, '1.234×10⁻⁴'],
+    // The longest: the least denormal's negative.
+    [-5e-324, '-4.941×10⁻³²⁴'],
     [Infinity, 'inf'],
     [-Infinity, '-inf'],
     [NaN, 'NaN'],
@@ -132,6 +164,21 @@ test("Picture: a report's values as written, and the saved picture's title of th
     'Month(s) ',
     'm = 7, b not typed yet',
   ]);
+});
+
+test("Picture: a saved file's name, of the run's m and b", () => {
+  const rows = [
+    [{ m: 7, b: '6.500000' }, 'svg', 'piecewise-m7-b6.5.svg'],
+    [{ m: -4, b: '30.000000' }, 'csv', 'piecewise-m-4-b30.csv'],
+    [{ m: 7, b: '0.000000' }, 'csv', 'piecewise-m7-b0.csv'],
+    [{ m: 7, b: '100.000000' }, 'csv', 'piecewise-m7-b100.csv'],
+    [{ m: 1, b: '-inf' }, 'svg', 'piecewise-m1-b-inf.svg'],
+    [{ m: 3, b: '-nan' }, 'svg', 'piecewise-m3-b-nan.svg'],
+    [{ m: 7, b: null }, 'svg', 'piecewise-m7.svg'],
+  ];
+  for (const [values, kind, name] of rows) {
+    assert.equal(fileName(values, kind), name);
+  }
 });
 
 test('Picture: the runs as a table, as the program wrote them', () => {
@@ -365,4 +412,253 @@ test('Program: the module as changed, and the modules it leaves alone', () => {
   );
   const before = WebAssembly.Module.imports(new WebAssembly.Module(bytes)).map((i) => i.name);
   assert.deepEqual(names, [...before, 'memory']);
+});
+
+// Property tests, with fast-check: the functions that turn numbers into
+// the picture, over every number, and the picture drawn for any day and
+// b. A fixed seed; PIECEWISE_PROPERTY_RUNS=100000 (and a seed of its own,
+// PIECEWISE_PROPERTY_SEED) asks for more. A counterexample found becomes
+// a row of the tables above.
+const npm = createRequire(join(process.env.PIECEWISE_NPM, 'package.json'));
+const fc = await import(pathToFileURL(npm.resolve('fast-check')).href);
+const runs = Number(process.env.PIECEWISE_PROPERTY_RUNS ?? 3000);
+const seed = Number(process.env.PIECEWISE_PROPERTY_SEED ?? 38);
+const checked = (property, numRuns = runs) => fc.assert(property, { seed, numRuns });
+
+// A double k representable steps above x (below, for k negative).
+const stepped = (x, k) => {
+  const bits = new BigInt64Array(new Float64Array([x]).buffer);
+  bits[0] += BigInt(x < 0 ? -k : k);
+  return new Float64Array(bits.buffer)[0];
+};
+
+// Every double, NaN and the infinities included, and as often the ends
+// of the ranges the picture meets: sub-ulp ranges, ranges a millionth of
+// their ends, ranges of 10⁻³⁰⁰ and of 10³⁰⁸, ends past 2⁵³.
+const anyDouble = fc.double();
+const finiteDouble = fc.double({ noNaN: true, noDefaultInfinity: true });
+const anyRange = fc.oneof(
+  fc.tuple(anyDouble, anyDouble),
+  fc.tuple(finiteDouble, fc.integer({ min: -1000, max: 1000 })).map(([x, k]) => [x, stepped(x, k)]),
+  fc
+    .tuple(finiteDouble, fc.double({ min: -1e-3, max: 1e-3, noNaN: true }))
+    .map(([x, f]) => [x, x + x * f]),
+  fc.tuple(fc.double({ min: -1e-300, max: 1e-300 }), fc.double({ min: -1e-300, max: 1e-300 })),
+  fc.tuple(
+    fc.constantFrom(2 ** 53, -(2 ** 53), 1e18, 9.9e27, Number.MAX_VALUE, -Number.MAX_VALUE),
+    fc.double({ min: -1e308, max: 1e308, noNaN: true }),
+  ),
+);
+
+// The power of ten a value is written in, short.
+const writtenPower = (value) => /×(10[⁻⁰¹²³⁴⁵⁶⁷⁸⁹]+)$/.exec(shortNumber(value))?.[1] ?? null;
+
+test('Properties: ticks for any two numbers, 3 to 7, increasing, distinct, covering', () => {
+  checked(
+    fc.property(anyRange, ([low, high]) => {
+      const ticks = ticksOf(low, high);
+      const { values, labels, exponent } = ticks;
+      assert.ok(labels.length >= 3 && labels.length <= 7, labels.join());
+      assert.equal(values.length, labels.length);
+      assert.ok(values.every((v, k) => Number.isFinite(v) && (k === 0 || v > values[k - 1])));
+      assert.equal(new Set(labels).size, labels.length, labels.join());
+      // One format: as many decimals each, and no -0.
+      const decimals = new Set(labels.map((l) => /^-?\d+(?:\.(\d+))?$/.exec(l)[1]?.length ?? 0));
+      assert.equal(decimals.size, 1, labels.join());
+      assert.ok(!labels.some((l) => /^-0\.?0*$/.test(l)), labels.join());
+      const ends = [low, high].filter(Number.isFinite);
+      for (const end of ends) {
+        assert.ok(ticks.at(end) >= 0 && ticks.at(end) <= 1, `${end}: ${ticks.at(end)}`);
+      }
+      // The axis's power of ten is the one its largest value is written in.
+      const largest = Math.max(0, ...ends.map(Math.abs));
+      const named = /×(10\S+)\)$/.exec(axisName('y', exponent))?.[1] ?? null;
+      assert.equal(named, writtenPower(largest));
+    }),
+  );
+});
+
+test('Properties: any number written short, near it, and any power of ten named', () => {
+  checked(
+    fc.property(anyDouble, (value) => {
+      const text = shortNumber(value);
+      // At most -d.ddd×10⁻ddd.
+      assert.ok(text.length <= 13, text);
+      const [digits, power = '10⁰'] = text.split('×');
+      const exponent = Number(
+        [...power.slice(2)].map((c) => (c === '⁻' ? '-' : '⁰¹²³⁴⁵⁶⁷⁸⁹'.indexOf(c))).join(''),
+      );
+      const read = numberOf(digits.replace('NaN', 'nan')) * 10 ** exponent;
+      if (Number.isFinite(value) && exponent > -300 && exponent < 300) {
+        assert.ok(Math.abs(read - value) <= Math.abs(value) * 5e-4, `${value}: ${text}`);
+      } else {
+        assert.ok(Object.is(read, value) || Number.isFinite(value), `${value}: ${text}`);
+      }
+    }),
+  );
+  checked(
+    fc.property(fc.integer({ min: -400, max: 400 }), (exponent) => {
+      const name = axisName('y', exponent);
+      assert.equal(name === 'y', exponent === 0, name);
+      assert.match(name, /^y( \(×10⁻?[⁰¹²³⁴⁵⁶⁷⁸⁹]+\))?$/);
+    }),
+  );
+});
+
+test("Properties: the strip's range of any values says their least and greatest", () => {
+  checked(
+    fc.property(fc.array(anyDouble, { maxLength: 401 }), (values) => {
+      const text = rangeText(values);
+      const finite = values.filter(Number.isFinite);
+      if (finite.length === 0) {
+        assert.equal(text, 'y is a NaN');
+      } else {
+        assert.ok(text.includes(shortNumber(Math.min(...finite))), text);
+        assert.ok(text.includes(shortNumber(Math.max(...finite))), text);
+      }
+    }),
+  );
+});
+
+// Just enough of a document for the picture to be drawn under Node.js:
+// elements, their attributes, children and text, a text as wide as the
+// page's style sheet estimates it.
+class Drawn {
+  constructor(name) {
+    Object.assign(this, { name, attributes: new Map(), children: [], parent: null, dataset: {} });
+    this.text = '';
+  }
+  setAttribute(key, value) {
+    this.attributes.set(key, String(value));
+  }
+  getAttribute(key) {
+    return this.attributes.get(key) ?? null;
+  }
+  get textContent() {
+    return this.text + this.children.map((c) => c.textContent).join('');
+  }
+  set textContent(text) {
+    this.text = text;
+    this.children = [];
+  }
+  append(...nodes) {
+    this.children.push(...nodes);
+    nodes.forEach((node) => (node.parent = this));
+  }
+  prepend(...nodes) {
+    this.children.unshift(...nodes);
+    nodes.forEach((node) => (node.parent = this));
+  }
+  before(node) {
+    node.parent = this.parent;
+    this.parent.children.splice(this.parent.children.indexOf(this), 0, node);
+  }
+  replaceChildren() {
+    this.textContent = '';
+  }
+  getComputedTextLength() {
+    return this.text.length * characterWidth;
+  }
+  getBBox() {
+    const [x, y] = ['x', 'y'].map((name) => Number(this.getAttribute(name)));
+    return { x, y: y - font, width: this.getComputedTextLength(), height: font + 4 };
+  }
+  *all() {
+    yield this;
+    for (const child of this.children) {
+      yield* child.all();
+    }
+  }
+}
+globalThis.document = { createElementNS: (namespace, name) => new Drawn(name) };
+
+// The picture's runs for day m, made as its workers make them, once a day.
+const runsOfDay = new Map();
+function samplesOf(m) {
+  if (!runsOfDay.has(m)) {
+    const samples = sampledBs().map((b) => {
+      const values = reportOf(decoder.decode(given(encoder.encode(`m\n${m}\n${b}\n`)).output));
+      return { b: values.b, y: values.y };
+    });
+    runsOfDay.clear();
+    runsOfDay.set(m, samples);
+  }
+  return runsOfDay.get(m);
+}
+
+// b as it may be typed: any double, and each case's bounds and their
+// neighbours.
+const bounds = cases.flatMap((c) => [c.low, c.high]).concat([range.low, range.high]);
+const typedB = fc
+  .oneof(
+    anyDouble,
+    fc.double({ min: range.low - 1, max: range.high + 1 }),
+    fc
+      .tuple(fc.constantFrom(...bounds), fc.integer({ min: -2, max: 2 }))
+      .map(([bound, k]) => stepped(bound, k)),
+  )
+  .map((b) => (Number.isNaN(b) ? 'nan' : Object.is(b, -0) ? '-0' : String(b)));
+// Every 32-bit day, and the days where the first case ends, the least
+// and greatest, days whose cube is past 2⁵³ by a little and by much.
+const anyDay = fc.oneof(
+  fc.integer({ min: -(2 ** 31), max: 2 ** 31 - 1 }),
+  fc.constantFrom(9, 10, 11, 0, -1, 2 ** 31 - 1, -(2 ** 31), 1000000, -970000, 2640000, 2 ** 21),
+);
+
+// What is wrong with a picture drawn: a coordinate or size that is not a
+// finite number, a path through one, an axis of y with other than 3 to 7
+// distinct labels, a run or the typed point not placed.
+function faultsOf(svg, drawn, samples) {
+  const faults = [];
+  const numeric = ['x', 'y', 'x1', 'x2', 'y1', 'y2', 'cx', 'cy', 'r', 'width', 'height'];
+  for (const node of svg.all()) {
+    for (const [key, value] of node.attributes) {
+      const number = numeric.includes(key);
+      if (number ? !Number.isFinite(Number(value)) : /NaN|Infinity/.test(value)) {
+        faults.push(`${node.name} ${key}="${value}"`);
+      }
+    }
+  }
+  for (const panel of svg.children.filter((c) => c.getAttribute('class') === 'panel')) {
+    const labels = [...panel.all()]
+      .filter((n) => n.getAttribute('class') === 'tick y-tick')
+      .map((n) => n.text);
+    if (
+      labels.length > 0 &&
+      (labels.length < 3 || labels.length > 7 || new Set(labels).size !== labels.length)
+    ) {
+      faults.push(`y labels ${labels.join()}`);
+    }
+  }
+  const placed = samples.every((_, i) => Number.isFinite(drawn.places[i]?.x + drawn.places[i]?.y));
+  if (!placed || drawn.reads === null || (drawn.pointShown && drawn.pointAt === null)) {
+    faults.push('a run, the slider or the point not placed');
+  }
+  return faults;
+}
+
+test('Properties: the picture of any day and any b is drawn, every number in it finite', () => {
+  checked(
+    fc.property(
+      anyDay,
+      typedB,
+      fc.record({
+        width: fc.integer({ min: 280, max: 2000 }),
+        narrow: fc.boolean(),
+        slider: fc.integer({ min: 0, max: 120 }),
+        caption: fc.integer({ min: 0, max: 400 }),
+        waiting: fc.boolean(),
+      }),
+      (m, b, { width, waiting, ...room }) => {
+        const report = reportOf(decoder.decode(given(encoder.encode(`x\n${m}\n${b}\n`)).output));
+        fc.pre(report !== null);
+        const samples = samplesOf(m);
+        const point = waiting ? { b: null, y: null } : report;
+        const svg = new Drawn('svg');
+        const drawn = draw(svg, width, m, samples, point, room);
+        assert.deepEqual(faultsOf(svg, drawn, samples), [], `m = ${m}, b = ${b}`);
+      },
+    ),
+    Math.ceil(runs / 10),
+  );
 });
