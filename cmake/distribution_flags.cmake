@@ -5,11 +5,16 @@
 # named by PIECEWISE_DISTRIBUTION (the *-flags presets set it). The
 # project's own hardening is off, as each distribution's recipe turns it
 # off: the flags are the distribution's alone. Each set is written here
-# once, with where it comes from. What redhat-rpm-config adds through
-# the GCC driver's option files is left out: Debian's g++ already does it
-# by default (PIE), or Debian lacks it (annobin's plugin, the package
-# note). So are the source paths of the debugging information.
+# once, with where it comes from, and what a distribution's compiler does
+# by default that Debian's does not. What redhat-rpm-config adds through
+# the GCC driver's option files is left out, but for its link errors:
+# Debian's g++ already does it by default (PIE), or Debian lacks it
+# (annobin's plugin, the package note). So are the source paths of the
+# debugging information.
 
+# The distributions whose flags are here; the tests include this file for
+# them.
+set(piecewise_distributions fedora arch opensuse debian)
 # try_compile reads this file too, without the cache: its flags are the
 # cache's already.
 if(NOT DEFINED PIECEWISE_DISTRIBUTION)
@@ -30,6 +35,13 @@ if(PIECEWISE_DISTRIBUTION STREQUAL "fedora")
       -fno-omit-frame-pointer -mno-omit-leaf-frame-pointer)
   set(link_flags -Wl,-z,relro -Wl,--as-needed -Wl,-z,pack-relative-relocs -Wl,-z,now
                  -Wl,--build-id=sha1)
+  # And the link errors that redhat-rpm-config gives the driver
+  # (redhat-hardened-ld-errors), where this ld has them: Debian 12's has not.
+  execute_process(COMMAND ld --error-rwx-segments --error-execstack --version
+                  RESULT_VARIABLE ld_lacks_link_errors OUTPUT_QUIET ERROR_QUIET)
+  if(NOT ld_lacks_link_errors)
+    list(APPEND link_flags -Wl,--error-rwx-segments -Wl,--error-execstack)
+  endif()
   set(cxx_compile_flags ${compile_flags})
   set(build_settings CMAKE_CXX_FLAGS_RELEASE=-DNDEBUG CMAKE_C_FLAGS_RELEASE=-DNDEBUG)
 elseif(PIECEWISE_DISTRIBUTION STREQUAL "arch")
@@ -42,6 +54,8 @@ elseif(PIECEWISE_DISTRIBUTION STREQUAL "arch")
       -march=x86-64 -mtune=generic -O2 -pipe -fno-plt -fexceptions -Wp,-D_FORTIFY_SOURCE=3
       -Wformat -Werror=format-security -fstack-clash-protection -fcf-protection
       -fno-omit-frame-pointer -mno-omit-leaf-frame-pointer)
+  # Arch's gcc is built with --enable-default-ssp, Debian's is not.
+  list(APPEND compile_flags -fstack-protector-strong)
   set(cxx_compile_flags ${compile_flags} -Wp,-D_GLIBCXX_ASSERTIONS -flto=auto -g)
   list(APPEND compile_flags -flto=auto -g)
   set(link_flags -Wl,-O1 -Wl,--sort-common -Wl,--as-needed -Wl,-z,relro -Wl,-z,now
@@ -78,8 +92,9 @@ elseif(PIECEWISE_DISTRIBUTION STREQUAL "debian")
   set(cxx_compile_flags ${cxxflags} ${cppflags})
   set(build_settings CMAKE_BUILD_TYPE=None)
 else()
+  list(JOIN piecewise_distributions ", " names)
   message(FATAL_ERROR "No flags are known for the distribution ${PIECEWISE_DISTRIBUTION}: "
-                      "fedora, arch, opensuse or debian")
+                      "one of ${names}")
 endif()
 
 list(JOIN compile_flags " " CMAKE_C_FLAGS_INIT)

@@ -31,10 +31,13 @@ harden(-fstack-protector-strong)
 
 # The fortified functions need optimization: every build type but Debug
 # has it, None from the packager's flags; the sanitizers check the same
-# calls their own way.
+# calls their own way. Undefined first, as CXXFLAGS may define it already;
+# by -Wp, which the driver gives the preprocessor after every -D and -U,
+# as the distributions' flags give it.
 if(NOT PIECEWISE_SANITIZE)
-  target_compile_definitions(piecewise_options
-                             INTERFACE $<$<NOT:$<CONFIG:Debug>>:_FORTIFY_SOURCE=2>)
+  target_compile_options(
+    piecewise_options
+    INTERFACE $<$<NOT:$<CONFIG:Debug>>:-Wp,-U_FORTIFY_SOURCE,-D_FORTIFY_SOURCE=2>)
 endif()
 
 if(MINGW)

@@ -15,6 +15,14 @@ set(processor ${debian_${PIECEWISE_DEBIAN_ARCH}_processor})
 set(triplet ${debian_${PIECEWISE_DEBIAN_ARCH}_triplet})
 set(qemu ${debian_${PIECEWISE_DEBIAN_ARCH}_qemu})
 
+# A release may lack an architecture's cross compiler: its package named,
+# not CMake's word that the compiler is not found.
+find_program(cross_compiler ${triplet}-g++ NO_CACHE)
+if(NOT cross_compiler)
+  message(FATAL_ERROR "No ${triplet}-g++ for ${PIECEWISE_DEBIAN_ARCH}: install the Debian "
+                      "package g++-${triplet}, on a Debian release that has it")
+endif()
+
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR ${processor})
 set(CMAKE_C_COMPILER ${triplet}-gcc)

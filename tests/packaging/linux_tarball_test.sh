@@ -56,7 +56,7 @@ has ' \.symtab ' && fail "piecewise is not stripped"
 has 'Flags: NOW PIE$' || fail "piecewise is not a PIE bound at start"
 has '^ *GNU_RELRO ' || fail "piecewise has no read-only relocations"
 has '^ *GNU_STACK .* RW  ' || fail "piecewise's stack is executable"
-hardening="-fstack-protector-strong -D_FORTIFY_SOURCE=2 -fstack-clash-protection"
+hardening="-fstack-protector-strong -Wp,-U_FORTIFY_SOURCE,-D_FORTIFY_SOURCE=2 -fstack-clash-protection"
 if [ "$processor" = x86_64 ]; then
   # shellcheck disable=SC2086 # the flags, one word each
   compiled_with "$compile_commands" $hardening -fcf-protection

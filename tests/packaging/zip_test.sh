@@ -43,4 +43,4 @@ printf '%s\n' "$dlls"
 # MinGW-w64's runtime DLLs, which the static link puts in the program.
 printf '%s\n' "$dlls" | grep -Ei '^lib(stdc\+\+|gcc|winpthread|ssp)' &&
   fail "piecewise.exe needs MinGW-w64's DLLs"
-compiled_with "$compile_commands" -fstack-protector-strong -D_FORTIFY_SOURCE=2
+compiled_with "$compile_commands" -fstack-protector-strong -Wp,-U_FORTIFY_SOURCE,-D_FORTIFY_SOURCE=2
