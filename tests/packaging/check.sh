@@ -50,3 +50,41 @@ control_flow() {
   done
   fail "not marked for IBT and SHSTK, though the C library's start files are"
 }
+
+# Fails if CMake, configuring in the log LOG, said that it did not use a
+# variable given on its command line, but for those ALLOWED (a build
+# system's own, given to every project): a setting that the project no
+# longer reads would then be left out unseen.
+configured_cleanly() {
+  log=$1
+  shift
+  unused=$(awk '/Manually-specified variables were not used by the project:/ { listed = 1; next }
+    listed && /^ *$/ { if (seen) listed = 0; next }
+    listed { seen = 1; print $1 }' "$log" | sort -u)
+  for allowed; do
+    unused=$(printf '%s\n' "$unused" | grep -vx -- "$allowed") || true
+  done
+  [ -z "$unused" ] || fail "$log: CMake did not use $(printf '%s' "$unused" | tr '\n' ' ')"
+}
+
+# Prints how many tests ctest ran in the part of a LOG its summary ends
+# ("... out of N"), failing unless it ran them once and all passed.
+suite_ran() {
+  summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+$' "$1") ||
+    fail "$1: no summary of ctest's"
+  [ "$(printf '%s\n' "$summary" | wc -l)" -eq 1 ] || fail "$1: more than one run of ctest"
+  case $summary in
+    "100% tests passed, 0 tests failed out of "*) ;;
+    *) fail "$1: $summary" ;;
+  esac
+  printf '%s\n' "${summary##* }"
+}
+
+# Writes COPY, the program PROGRAM with one word of its report changed, Day
+# in "Day(m)" made "Tag": a program that the suites must fail.
+one_word_changed() {
+  [ "$(grep -ao 'Day(m) %d' "$1" | wc -l)" -eq 1 ] || fail "$1: not one \"Day(m) %d\" in it"
+  # GNU sed, in the C locale, reads a binary as bytes.
+  sed 's/Day(m) %d/Tag(m) %d/' "$1" >"$2"
+  chmod +x "$2"
+}
