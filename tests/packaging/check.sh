@@ -88,3 +88,32 @@ one_word_changed() {
   sed 's/Day(m) %d/Tag(m) %d/' "$1" >"$2"
   chmod +x "$2"
 }
+
+# Fails unless TESTED, a program that the end-to-end suites ran against in
+# the workflow WORKFLOW, is there, and its tree's last run of ctest, after
+# it was built, passed.
+tested_in() {
+  run="cmake --workflow --preset $2"
+  [ -f "$1" ] || fail "no $1, whose suites a program shipped must have passed: run $run first"
+  last=$(dirname "$1")/Testing/Temporary/LastTest.log
+  [ -n "$(find "$last" -newer "$1" 2>/dev/null)" ] ||
+    fail "$1: no run of its suites since it was built: run $run"
+  grep -q '^Test Passed\.' "$last" || fail "$1: its suites' last run, $last, ran nothing: run $run"
+  grep -q '^Test Failed\.' "$last" && fail "$1: its suites' last run, $last, failed: run $run"
+  return 0
+}
+
+# Fails unless SHIPPED, the program in ARTIFACT, is byte for byte TESTED, a
+# program that the end-to-end suites ran against in the workflow WORKFLOW,
+# and unless the same comparison fails with SHIPPED's report changed by a
+# word. COPY is a scratch file.
+same_bytes_as_tested() {
+  artifact=$(basename "$1") tested=$2 shipped=$3 workflow=$4 copy=$5
+  cmp "$tested" "$shipped" ||
+    fail "$artifact: its $(basename "$shipped") is not $tested, which the $workflow workflow's suites ran: run it again"
+  echo "$artifact: $(basename "$shipped") is, byte for byte, what the $workflow workflow's suites ran"
+  one_word_changed "$shipped" "$copy"
+  difference=$(cmp "$tested" "$copy") &&
+    fail "$artifact with Day(m) made Tag(m): the same as $tested"
+  echo "$artifact with Day(m) made Tag(m): $difference"
+}
