@@ -67,6 +67,15 @@ configured_cleanly() {
   [ -z "$unused" ] || fail "$log: CMake did not use $(printf '%s' "$unused" | tr '\n' ' ')"
 }
 
+# Fails if CMake, configuring in sbuild's log LOG, did not use a setting
+# that debian/rules gave it. debhelper gives each CMake project settings
+# of its own, which this one may not read: those are allowed.
+configured_cleanly_by_debhelper() {
+  # shellcheck disable=SC2046 # the names, one word each
+  configured_cleanly "$1" $(grep -o -- '-D[A-Za-z_]*=' \
+    /usr/share/perl5/Debian/Debhelper/Buildsystem/cmake.pm | sed 's/^-D//; s/=$//')
+}
+
 # Prints how many tests ctest ran in the part of a LOG its summary ends
 # ("... out of N"), failing unless it ran them once and all passed.
 suite_ran() {

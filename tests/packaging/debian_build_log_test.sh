@@ -11,11 +11,7 @@ check="debian_build_log_test"
 log=$1
 
 [ -f "$log" ] || fail "no $log"
-# Every setting of debian/rules used; debhelper gives each CMake project
-# its own, which this one may not read.
-# shellcheck disable=SC2046 # the names, one word each
-configured_cleanly "$log" $(grep -o -- '-D[A-Za-z_]*=' \
-  /usr/share/perl5/Debian/Debhelper/Buildsystem/cmake.pm | sed 's/^-D//; s/=$//')
+configured_cleanly_by_debhelper "$log"
 # ctest's summary, after dh_auto_test and before the next step.
 sed -n '/dh_auto_test/,/dh_prep/p' "$log" |
   grep -Eq '^100% tests passed, 0 tests failed out of [1-9]' ||
