@@ -30,10 +30,14 @@ configured_cleanly "$work/configure.log"
 count=$(suite_ran "$work/shipped.log")
 echo "$artifact: $count end-to-end tests passed, as shipped ($*)"
 
+# One failure is the proof: the run stops there.
 cp "$program" "$work/shipped"
 one_word_changed "$work/shipped" "$program"
 status=0
-"$ctest" --test-dir "$build" --no-tests=error >"$work/one_word.log" 2>&1 || status=$?
+"$ctest" --test-dir "$build" --no-tests=error --stop-on-failure >"$work/one_word.log" 2>&1 ||
+  status=$?
 cp "$work/shipped" "$program"
 [ "$status" -ne 0 ] || fail "$artifact: its program with Day(m) made Tag(m) passes the suites"
-grep -E 'tests failed out of' "$work/one_word.log" | sed "s/^/$artifact with Day(m) made Tag(m): /"
+failed=$(sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\).* (Failed)$/\1/p' "$work/one_word.log" | head -n 1)
+[ -n "$failed" ] || fail "$artifact with Day(m) made Tag(m): no test failed: $(tail -n 20 "$work/one_word.log")"
+echo "$artifact with Day(m) made Tag(m): fails $failed"
