@@ -9,14 +9,15 @@
 # protector, the fortified functions, stack clash protection and, on
 # x86-64, control-flow protection; the program is marked for it where the
 # C library's start files are. There it does what BUILT, the build's own
-# program, does (same_as_built.sh).
+# program, does (same_as_built.sh), and passes the end-to-end suites built
+# from SOURCE_DIRECTORY (suites_as_shipped.sh).
 # A foreign program's machine is that of the C library in the TREE of its
 # Debian architecture (/usr/TRIPLET), and QEMU runs it.
 # Usage: linux_tarball_test.sh TARBALL WORK_DIRECTORY VERSION SOURCE_DIRECTORY
-#        COMPILE_COMMANDS BUILT [TREE QEMU]
+#        COMPILE_COMMANDS BUILT CMAKE [TREE QEMU]
 check="linux_tarball_test"
 . "$(dirname "$0")/check.sh"
-tarball=$1 work=$2 version=$3 source=$4 compile_commands=$5 built=$6 tree=${7:-} emulator=${8:-}
+tarball=$1 work=$2 version=$3 source=$4 compile_commands=$5 built=$6 cmake=$7 tree=${8:-} emulator=${9:-}
 
 [ -f "$tarball" ] || fail "no $tarball"
 top=$(basename "$tarball" .tar.gz)
@@ -80,3 +81,6 @@ fi
 
 # shellcheck disable=SC2086 # the command's words
 sh "$(dirname "$0")/same_as_built.sh" "$built" "$work/runs" chroot "$work/root" $run
+# shellcheck disable=SC2086 # the command's words
+sh "$(dirname "$0")/suites_as_shipped.sh" "$tarball" "$source" "$work/suites" "$cmake" \
+  "$work/root/piecewise" chroot "$work/root" $run

@@ -1,8 +1,9 @@
 #!/bin/sh
 # Builds the source package as a packager would without the suite: sbuild
 # in a clean chroot with DEB_BUILD_OPTIONS=nocheck and the nocheck build
-# profile. The suite must not run, GoogleTest must not be installed, and
-# the program must still be hardened by dpkg-buildflags.
+# profile. CMake must use every setting of debian/rules, the suite must
+# not run, GoogleTest and MPFR must not be installed, and the program must
+# still be hardened by dpkg-buildflags.
 # Usage: packager_test.sh DSC CHROOT_TARBALL WORK_DIRECTORY
 check="packager_test"
 . "$(dirname "$0")/check.sh"
@@ -19,8 +20,9 @@ DEB_BUILD_OPTIONS=nocheck sbuild --chroot-mode=unshare --chroot="$tarball" --dis
   fail "sbuild failed: $(tail -n 40 "$work/sbuild.out")"
 log=$(ls "$work"/piecewise_*_amd64.build)
 grep -q -- '-DBUILD_TESTING=OFF' "$log" || fail "BUILD_TESTING is not OFF"
+configured_cleanly_by_debhelper "$log"
 grep -q 'tests passed' "$log" && fail "the suite ran with nocheck"
-grep '^Package versions:' "$log" | grep -q ' libgtest-dev_' && fail "GoogleTest was installed"
+grep '^Package versions:' "$log" | grep -Eq ' lib(gtest|mpfr)-dev_' && fail "GoogleTest or MPFR was installed"
 
 deb=$(ls "$work"/piecewise_*_amd64.deb)
 dpkg-deb -x "$deb" "$work/root"

@@ -6,15 +6,17 @@
 # and the recipe the release wrote; and no error from rpmlint on either but
 # the missing signature, and no warning but those named below.
 # The program's compile lines in rpmbuild's log, BUILD_LOG, carry stack
-# clash and control-flow protection; the program does what BUILT, the
-# build's own, does (same_as_built.sh).
+# clash and control-flow protection, and its configure used every setting
+# given it; the program does what BUILT, the build's own, does
+# (same_as_built.sh), and passes the end-to-end suites built from
+# SOURCE_DIRECTORY (suites_as_shipped.sh).
 # Usage: rpm_test.sh RPM SOURCE_RPM DEBUGINFO_RPM TARBALL WORK_DIRECTORY
 #        VERSION-RELEASE SOURCE_DATE_EPOCH HOMEPAGE RPMLINT_CONFIG BUILD_LOG
-#        BUILT
+#        BUILT SOURCE_DIRECTORY CMAKE
 check="rpm_test"
 . "$(dirname "$0")/check.sh"
 rpm=$1 srpm=$2 debuginfo=$3 tarball=$4 work=$5 version_release=$6 epoch=$7 homepage=$8
-rpmlint_config=$9 build_log=${10} built=${11}
+rpmlint_config=$9 build_log=${10} built=${11} source=${12} cmake=${13}
 version=${version_release%-*} release=${version_release##*-}
 export TZ=UTC
 
@@ -73,9 +75,12 @@ rpm2archive - <"$rpm" | tar -C "$work/rpm" -xzf - || fail "cannot unpack $rpm"
 program=$work/rpm/usr/bin/piecewise
 hardened "$program"
 compiled_with "$build_log" -fstack-clash-protection -fcf-protection
+configured_cleanly "$build_log"
 control_flow "$program"
 readelf -SW "$program" | grep -q ' \.symtab ' && fail "piecewise is not stripped"
 sh "$(dirname "$0")/same_as_built.sh" "$built" "$work/runs" "$program"
+sh "$(dirname "$0")/suites_as_shipped.sh" "$rpm" "$source" "$work/suites" "$cmake" "$program" \
+  "$program"
 build_id=$(readelf -n "$program" | sed -n 's/^ *Build ID: //p')
 [ -n "$build_id" ] || fail "piecewise has no build ID"
 rpm -qpl "$debuginfo" | grep -qx "/usr/lib/debug/.build-id/$(printf '%s' "$build_id" | cut -c1-2)/$(printf '%s' "$build_id" | cut -c3-).debug" ||

@@ -4,11 +4,13 @@
 # owned by root, with the modes of neither the packer's umask nor its
 # clone, dated the release date, no build tree nor git in it; then
 # builds it and runs its suite, as a user would, in a folder of its own
-# outside the sources.
+# outside the sources, WORK_DIRECTORY/build, which it leaves for the count
+# of the suite that the package builds must run (package_suites_test.sh).
 # Usage: tarball_test.sh TARBALL RECIPE VERSION SOURCE_DATE_EPOCH CMAKE CTEST
+#        WORK_DIRECTORY
 check="tarball_test"
 . "$(dirname "$0")/check.sh"
-tarball=$1 recipe_name=$2 version=$3 epoch=$4 cmake=$5 ctest=$6
+tarball=$1 recipe_name=$2 version=$3 epoch=$4 cmake=$5 ctest=$6 work=$7
 export TZ=UTC
 
 [ -f "$tarball" ] || fail "no $tarball"
@@ -31,8 +33,8 @@ stamp=$(date -d "@$epoch" '+%F %H:%M')
 printf '%s\n' "$listing" | awk -v stamp="$stamp" '$2 != "0/0" || $4 " " $5 != stamp' | grep . &&
   fail "members not root's or not dated $stamp"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+rm -rf "$work"
+mkdir -p "$work"
 tar -C "$work" -xzf "$tarball"
 # shellcheck disable=SC2015 # either step failing is the one failure
 "$cmake" -S "$work/$top" -B "$work/build" -D BUILD_TESTING=ON >"$work/build.log" 2>&1 &&
