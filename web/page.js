@@ -10,6 +10,7 @@ import { poolOf } from './pool.js';
 import { compileProgram, runnerOf } from './program.js';
 import { bell, numberOf, outcomeOf, reportOf, versionOf } from './report.js';
 import { fileName, fileTitle, svgFileOf, tableOf } from './saved.js';
+import { briefly, readingPlace, stopRead, stopsOf, valueText } from './slider.js';
 
 const byId = (id) => document.getElementById(id);
 const loading = byId('state');
@@ -291,24 +292,6 @@ function bandFor(name) {
   return { left: band.left - frame.left, top: band.top - frame.top, width: band.width };
 }
 
-// The stops of the slider: the runs of the panel it reads, and the typed
-// point among them, where it is drawn and no run has its b.
-function stopsOf(picture, values) {
-  const { first, last } = picture.reads;
-  const { drawn } = state;
-  const stops = [];
-  for (let i = first; i <= last; ++i) {
-    const { b, y } = drawn.samples[i];
-    stops.push({ b, y, place: picture.places[i], typed: b === values.b });
-  }
-  if (picture.pointAt !== null && !stops.some((stop) => stop.typed)) {
-    const at = stops.findIndex((stop) => numberOf(stop.b) > numberOf(values.b));
-    const typed = { b: values.b, y: values.y, place: picture.pointAt, typed: true };
-    stops.splice(at < 0 ? stops.length : at, 0, typed);
-  }
-  return stops;
-}
-
 // The slider: on its band, under the panel it reads, at its scale,
 // starting at the typed b where that panel has it.
 function layReader(picture, values) {
@@ -318,14 +301,11 @@ function layReader(picture, values) {
   reader.style.width = `${band.width}px`;
   reader.style.top = `${band.top}px`;
   drawn.pointAt = picture.pointAt;
-  drawn.stops = stopsOf(picture, values);
+  drawn.stops = stopsOf(drawn.samples, picture.places, picture.reads, picture.pointAt, values);
   sampleAt.disabled = false;
   sampleAt.min = '0';
   sampleAt.max = String(drawn.stops.length - 1);
-  const typed = drawn.stops.findIndex((stop) => stop.typed);
-  if (drawn.read === null || drawn.read >= drawn.stops.length) {
-    drawn.read = typed < 0 ? null : typed;
-  }
+  drawn.read = stopRead(drawn.stops, drawn.read);
   if (drawn.read === null) {
     // In the middle, so that any key moves it.
     sampleAt.value = String(Math.round((drawn.stops.length - 1) / 2));
@@ -375,31 +355,14 @@ function readRun(run, text) {
   if (reading.hidden) {
     return;
   }
-  // Beside the run, level with it, on the side with more room, or the
-  // other where it does not fit there; over it where it fits neither.
-  const { x, y } = run.place;
-  const [width, height, room] = [reading.offsetWidth, reading.offsetHeight, svg.clientWidth];
-  const sides = [x - 14 - width, x + 14].filter((left) => left >= 0 && left + width <= room);
-  const left = x > room / 2 ? sides[0] : sides.at(-1);
-  if (left === undefined) {
-    reading.style.left = `${Math.min(Math.max(x - width / 2, 0), room - width)}px`;
-    reading.style.top = `${y - height - 14}px`;
-  } else {
-    reading.style.left = `${left}px`;
-    reading.style.top = `${y - height / 2}px`;
-  }
-}
-
-// A value as the program wrote it, with its = sign, or in four digits
-// when it is too long for the reading's line: the report has it whole.
-function briefly(written) {
-  return written.length <= 16 ? `= ${written}` : `≈ ${shortNumber(numberOf(written))}`;
-}
-
-// y as a person says it: two decimals, or four digits when it is large.
-function valueText(written) {
-  const value = numberOf(written);
-  return Number.isFinite(value) && Math.abs(value) < 1e6 ? value.toFixed(2) : shortNumber(value);
+  const { left, top } = readingPlace(
+    run.place,
+    reading.offsetWidth,
+    reading.offsetHeight,
+    svg.clientWidth,
+  );
+  reading.style.left = `${left}px`;
+  reading.style.top = `${top}px`;
 }
 
 sampleAt.addEventListener('input', () => {
