@@ -5,6 +5,7 @@
 import { addressOf, inputOf, longestAddress } from './address.js';
 import { shortNumber } from './axes.js';
 import { caseOf, cases, range, sampledBs } from './cases.js';
+import { copying } from './copy.js';
 import { draw } from './picture.js';
 import { poolOf } from './pool.js';
 import { compileProgram, runnerOf } from './program.js';
@@ -17,7 +18,6 @@ const loading = byId('state');
 const input = byId('input');
 const kept = byId('kept');
 const link = byId('link');
-const copied = byId('copied');
 const report = byId('report');
 const status = byId('status');
 const errors = byId('errors');
@@ -63,12 +63,11 @@ const state = {
   wanted: null,
   drawing: false,
   drawn: null,
-  // The last word announced, and the timers of the announcement, the
-  // address and the copy buttons' message.
+  // The last word announced, and the timers of the announcement and the
+  // address.
   announced: '',
   announcing: 0,
   addressing: 0,
-  copying: 0,
 };
 
 // Said by boot.js, which says why the page cannot work.
@@ -103,7 +102,7 @@ input.addEventListener('focus', () => {
 });
 
 input.addEventListener('input', () => {
-  copied.textContent = '';
+  clearCopied();
   state.keptBytes = null;
   kept.hidden = true;
   state.exampleShown = false;
@@ -577,50 +576,16 @@ function show(bytes) {
   }
 }
 
-// What the copy buttons say, until the next key or a few seconds on.
-function sayCopied(text) {
-  copied.textContent = text;
-  clearTimeout(state.copying);
-  state.copying = setTimeout(() => (copied.textContent = ''), 5000);
-}
-
-async function copy(text, what) {
-  try {
-    await navigator.clipboard.writeText(text);
-    sayCopied(`The ${what} is copied.`);
-  } catch (error) {
-    sayCopied(`The ${what} could not be copied (${error.message}): select it and copy it.`);
-  }
-}
-byId('copy-link').addEventListener('click', () => {
-  if (link.hasAttribute('href')) {
-    void copy(link.href, 'link');
-  } else {
-    sayCopied('This run has no link to copy.');
-  }
-});
-byId('copy-report').addEventListener('click', () => {
-  if (state.written === '') {
-    sayCopied('The program has written nothing yet: there is no report to copy.');
-  } else {
-    void copy(state.written, 'report');
-  }
-});
-
-// A selection of the report copied by hand is the program's text: each
-// bell's mark is the bell itself, not its letters.
-report.addEventListener('copy', (event) => {
-  const selection = document.getSelection();
-  const parts = Array.from({ length: selection.rangeCount }, (_, k) => {
-    const part = selection.getRangeAt(k).cloneContents();
-    for (const mark of part.querySelectorAll('.bell-mark')) {
-      mark.replaceWith(bell);
-    }
-    return part.textContent;
-  });
-  event.clipboardData.setData('text/plain', parts.join(''));
-  event.preventDefault();
-});
+const clearCopied = copying(
+  {
+    copied: byId('copied'),
+    link,
+    report,
+    copyLink: byId('copy-link'),
+    copyReport: byId('copy-report'),
+  },
+  () => state.written,
+);
 
 // An example's link, or one pasted into the address bar: run at once, or
 // once the program is ready.
