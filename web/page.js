@@ -2,10 +2,11 @@
 // the address, shows what it wrote and draws y(m, b) for the typed day.
 // Loaded by boot.js, which has made sure that it can run here.
 
-import { addressOf, inputOf, longestAddress } from './address.js';
+import { inputOf } from './address.js';
 import { shortNumber } from './axes.js';
 import { caseOf, cases, range, sampledBs } from './cases.js';
 import { copying } from './copy.js';
+import { linking } from './link.js';
 import { draw } from './picture.js';
 import { poolOf } from './pool.js';
 import { compileProgram, runnerOf } from './program.js';
@@ -63,11 +64,9 @@ const state = {
   wanted: null,
   drawing: false,
   drawn: null,
-  // The last word announced, and the timers of the announcement and the
-  // address.
+  // The last word announced, and the timer of the announcement.
   announced: '',
   announcing: 0,
-  addressing: 0,
 };
 
 // Said by boot.js, which says why the page cannot work.
@@ -497,36 +496,7 @@ function announce(text) {
   }, 500);
 }
 
-// The address and the link: this run's, unless it is too long for one.
-function address(bytes) {
-  const fragment = addressOf(bytes);
-  const whole = location.pathname + fragment;
-  if (location.origin.length + whole.length <= longestAddress) {
-    // Unless it is this run's already: a link as it was opened.
-    if (location.search !== '' || location.hash !== fragment) {
-      history.replaceState(null, '', whole);
-    }
-    link.href = fragment;
-    link.textContent = 'A link to this run';
-  } else {
-    history.replaceState(null, '', location.pathname);
-    link.removeAttribute('href');
-    link.textContent = `No link to this run: its input is too long for an address (${bytes.length} bytes).`;
-  }
-  // The manual's links back return to this run.
-  byId('manual').setAttribute('href', `piecewise.html${link.getAttribute('href') ?? ''}`);
-}
-
-// A long input's address is written once the typing pauses: writing one
-// of 1 MB takes longer than a keystroke may.
-function addressSoon(bytes) {
-  clearTimeout(state.addressing);
-  if (bytes.length < 65536) {
-    address(bytes);
-  } else {
-    state.addressing = setTimeout(() => address(bytes), 300);
-  }
-}
+const addressSoon = linking(link, byId('manual'));
 
 // Runs the program on the bytes and shows what it wrote; the address and
 // the link become this run's.
