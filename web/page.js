@@ -2,21 +2,23 @@
 // the address, shows what it wrote and draws y(m, b) for the typed day.
 // Loaded by boot.js, which has made sure that it can run here.
 
-import { addressOf, inputOf, longestAddress } from './address.js';
+import { inputOf } from './address.js';
 import { shortNumber } from './axes.js';
 import { caseOf, cases, range, sampledBs } from './cases.js';
+import { copying } from './copy.js';
+import { linking } from './link.js';
 import { draw } from './picture.js';
 import { poolOf } from './pool.js';
 import { compileProgram, runnerOf } from './program.js';
 import { bell, numberOf, outcomeOf, reportOf, versionOf } from './report.js';
 import { fileName, fileTitle, svgFileOf, tableOf } from './saved.js';
+import { briefly, readingPlace, stopRead, stopsOf, valueText } from './slider.js';
 
 const byId = (id) => document.getElementById(id);
 const loading = byId('state');
 const input = byId('input');
 const kept = byId('kept');
 const link = byId('link');
-const copied = byId('copied');
 const report = byId('report');
 const status = byId('status');
 const errors = byId('errors');
@@ -62,12 +64,9 @@ const state = {
   wanted: null,
   drawing: false,
   drawn: null,
-  // The last word announced, and the timers of the announcement, the
-  // address and the copy buttons' message.
+  // The last word announced, and the timer of the announcement.
   announced: '',
   announcing: 0,
-  addressing: 0,
-  copying: 0,
 };
 
 // Said by boot.js, which says why the page cannot work.
@@ -102,7 +101,7 @@ input.addEventListener('focus', () => {
 });
 
 input.addEventListener('input', () => {
-  copied.textContent = '';
+  clearCopied();
   state.keptBytes = null;
   kept.hidden = true;
   state.exampleShown = false;
@@ -291,24 +290,6 @@ function bandFor(name) {
   return { left: band.left - frame.left, top: band.top - frame.top, width: band.width };
 }
 
-// The stops of the slider: the runs of the panel it reads, and the typed
-// point among them, where it is drawn and no run has its b.
-function stopsOf(picture, values) {
-  const { first, last } = picture.reads;
-  const { drawn } = state;
-  const stops = [];
-  for (let i = first; i <= last; ++i) {
-    const { b, y } = drawn.samples[i];
-    stops.push({ b, y, place: picture.places[i], typed: b === values.b });
-  }
-  if (picture.pointAt !== null && !stops.some((stop) => stop.typed)) {
-    const at = stops.findIndex((stop) => numberOf(stop.b) > numberOf(values.b));
-    const typed = { b: values.b, y: values.y, place: picture.pointAt, typed: true };
-    stops.splice(at < 0 ? stops.length : at, 0, typed);
-  }
-  return stops;
-}
-
 // The slider: on its band, under the panel it reads, at its scale,
 // starting at the typed b where that panel has it.
 function layReader(picture, values) {
@@ -318,14 +299,11 @@ function layReader(picture, values) {
   reader.style.width = `${band.width}px`;
   reader.style.top = `${band.top}px`;
   drawn.pointAt = picture.pointAt;
-  drawn.stops = stopsOf(picture, values);
+  drawn.stops = stopsOf(drawn.samples, picture.places, picture.reads, picture.pointAt, values);
   sampleAt.disabled = false;
   sampleAt.min = '0';
   sampleAt.max = String(drawn.stops.length - 1);
-  const typed = drawn.stops.findIndex((stop) => stop.typed);
-  if (drawn.read === null || drawn.read >= drawn.stops.length) {
-    drawn.read = typed < 0 ? null : typed;
-  }
+  drawn.read = stopRead(drawn.stops, drawn.read);
   if (drawn.read === null) {
     // In the middle, so that any key moves it.
     sampleAt.value = String(Math.round((drawn.stops.length - 1) / 2));
@@ -375,31 +353,14 @@ function readRun(run, text) {
   if (reading.hidden) {
     return;
   }
-  // Beside the run, level with it, on the side with more room, or the
-  // other where it does not fit there; over it where it fits neither.
-  const { x, y } = run.place;
-  const [width, height, room] = [reading.offsetWidth, reading.offsetHeight, svg.clientWidth];
-  const sides = [x - 14 - width, x + 14].filter((left) => left >= 0 && left + width <= room);
-  const left = x > room / 2 ? sides[0] : sides.at(-1);
-  if (left === undefined) {
-    reading.style.left = `${Math.min(Math.max(x - width / 2, 0), room - width)}px`;
-    reading.style.top = `${y - height - 14}px`;
-  } else {
-    reading.style.left = `${left}px`;
-    reading.style.top = `${y - height / 2}px`;
-  }
-}
-
-// A value as the program wrote it, with its = sign, or in four digits
-// when it is too long for the reading's line: the report has it whole.
-function briefly(written) {
-  return written.length <= 16 ? `= ${written}` : `≈ ${shortNumber(numberOf(written))}`;
-}
-
-// y as a person says it: two decimals, or four digits when it is large.
-function valueText(written) {
-  const value = numberOf(written);
-  return Number.isFinite(value) && Math.abs(value) < 1e6 ? value.toFixed(2) : shortNumber(value);
+  const { left, top } = readingPlace(
+    run.place,
+    reading.offsetWidth,
+    reading.offsetHeight,
+    svg.clientWidth,
+  );
+  reading.style.left = `${left}px`;
+  reading.style.top = `${top}px`;
 }
 
 sampleAt.addEventListener('input', () => {
@@ -535,36 +496,7 @@ function announce(text) {
   }, 500);
 }
 
-// The address and the link: this run's, unless it is too long for one.
-function address(bytes) {
-  const fragment = addressOf(bytes);
-  const whole = location.pathname + fragment;
-  if (location.origin.length + whole.length <= longestAddress) {
-    // Unless it is this run's already: a link as it was opened.
-    if (location.search !== '' || location.hash !== fragment) {
-      history.replaceState(null, '', whole);
-    }
-    link.href = fragment;
-    link.textContent = 'A link to this run';
-  } else {
-    history.replaceState(null, '', location.pathname);
-    link.removeAttribute('href');
-    link.textContent = `No link to this run: its input is too long for an address (${bytes.length} bytes).`;
-  }
-  // The manual's links back return to this run.
-  byId('manual').setAttribute('href', `piecewise.html${link.getAttribute('href') ?? ''}`);
-}
-
-// A long input's address is written once the typing pauses: writing one
-// of 1 MB takes longer than a keystroke may.
-function addressSoon(bytes) {
-  clearTimeout(state.addressing);
-  if (bytes.length < 65536) {
-    address(bytes);
-  } else {
-    state.addressing = setTimeout(() => address(bytes), 300);
-  }
-}
+const addressSoon = linking(link, byId('manual'));
 
 // Runs the program on the bytes and shows what it wrote; the address and
 // the link become this run's.
@@ -614,50 +546,16 @@ function show(bytes) {
   }
 }
 
-// What the copy buttons say, until the next key or a few seconds on.
-function sayCopied(text) {
-  copied.textContent = text;
-  clearTimeout(state.copying);
-  state.copying = setTimeout(() => (copied.textContent = ''), 5000);
-}
-
-async function copy(text, what) {
-  try {
-    await navigator.clipboard.writeText(text);
-    sayCopied(`The ${what} is copied.`);
-  } catch (error) {
-    sayCopied(`The ${what} could not be copied (${error.message}): select it and copy it.`);
-  }
-}
-byId('copy-link').addEventListener('click', () => {
-  if (link.hasAttribute('href')) {
-    void copy(link.href, 'link');
-  } else {
-    sayCopied('This run has no link to copy.');
-  }
-});
-byId('copy-report').addEventListener('click', () => {
-  if (state.written === '') {
-    sayCopied('The program has written nothing yet: there is no report to copy.');
-  } else {
-    void copy(state.written, 'report');
-  }
-});
-
-// A selection of the report copied by hand is the program's text: each
-// bell's mark is the bell itself, not its letters.
-report.addEventListener('copy', (event) => {
-  const selection = document.getSelection();
-  const parts = Array.from({ length: selection.rangeCount }, (_, k) => {
-    const part = selection.getRangeAt(k).cloneContents();
-    for (const mark of part.querySelectorAll('.bell-mark')) {
-      mark.replaceWith(bell);
-    }
-    return part.textContent;
-  });
-  event.clipboardData.setData('text/plain', parts.join(''));
-  event.preventDefault();
-});
+const clearCopied = copying(
+  {
+    copied: byId('copied'),
+    link,
+    report,
+    copyLink: byId('copy-link'),
+    copyReport: byId('copy-report'),
+  },
+  () => state.written,
+);
 
 // An example's link, or one pasted into the address bar: run at once, or
 // once the program is ready.

@@ -1,8 +1,8 @@
 // The picture's runs, shared among workers so that they are made at once
 // on as many cores as the browser offers, and never keep the page from
 // answering a key. Four are as fast as eight here. Each is given the
-// program compiled, and takes its scripts from the browser's cache, where
-// the page's own loading (boot.js) has put them.
+// program compiled, and loads one script, sampler.js, which the build
+// makes one file of with all that it imports.
 
 // program is compileProgram's. The workers start when start is called,
 // so that the first report need not share the processor with them; ready

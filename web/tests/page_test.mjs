@@ -1853,9 +1853,9 @@ test('Phone: nothing scrolls sideways in any state, y whole in view', async (t) 
       const said = `${where}, ${name}: ${JSON.stringify(seen)}`;
       assert.deepEqual([seen.page, seen.outside, seen.clipped], [0, [], []], said);
       if (expected.status === '0') {
-        // Every digit the program wrote, in view (a NaN said in words too).
+        // Every digit the program wrote, in view; a NaN said in words too.
         const { y } = reportedValues(expected.report);
-        assert.equal(seen.y.replace(/, not a number$/, ''), `y = ${y}`, said);
+        assert.equal(seen.y, `y = ${y}${y.endsWith('nan') ? ', not a number' : ''}`, said);
       }
       await firstScreen(page, where, name);
     }

@@ -23,6 +23,7 @@ import { importingMemory } from '../memory_import.js';
 import { draw } from '../picture.js';
 import { numberOf, outcomeOf, reportOf, versionOf } from '../report.js';
 import { fileName, fileTitle, tableOf } from '../saved.js';
+import { readingPlace, stopRead, stopsOf } from '../slider.js';
 import { rangeText } from '../strip.js';
 
 const page = process.env.PIECEWISE_PAGE;
@@ -660,5 +661,64 @@ test('Properties: the picture of any day and any b is drawn, every number in it 
       },
     ),
     Math.ceil(runs / 10),
+  );
+});
+
+test("Properties: the slider's stops of any picture, the typed b among them once", () => {
+  checked(
+    fc.property(anyDay, typedB, fc.boolean(), fc.boolean(), (m, b, narrow, waiting) => {
+      const report = reportOf(decoder.decode(given(encoder.encode(`x\n${m}\n${b}\n`)).output));
+      fc.pre(report !== null);
+      const samples = samplesOf(m);
+      const point = waiting ? { b: null, y: null } : report;
+      const drawn = draw(new Drawn('svg'), 390, m, samples, point, { narrow });
+      const before = JSON.stringify([samples, drawn]);
+      const stops = stopsOf(samples, drawn.places, drawn.reads, drawn.pointAt, point);
+      assert.equal(JSON.stringify([samples, drawn]), before, 'what it was given is changed');
+      // In order of b; the typed b may be a run's, as -0 is 0's.
+      const bs = stops.map((stop) => numberOf(stop.b));
+      const ordered = (v, k) => k === 0 || v > bs[k - 1] || (v === bs[k - 1] && stops[k].typed);
+      assert.ok(bs.every(ordered), `m = ${m}, b = ${b}: ${bs.join()}`);
+      assert.ok(stops.every(({ place }) => Number.isFinite(place.x + place.y)));
+      const typed = stops.filter((stop) => stop.typed);
+      assert.ok(typed.length === 1 || (typed.length === 0 && drawn.pointAt === null), `b = ${b}`);
+      const read = stopRead(stops, null);
+      assert.equal(read === null ? null : stops[read], typed[0] ?? null);
+    }),
+    Math.ceil(runs / 10),
+  );
+});
+
+// The counterexamples found, as rows: the typed b a run's b by value, not
+// as written, is a stop of its own beside it, and the one read first.
+test('Slider: the typed b, beside the run of the same value, is the one read', () => {
+  for (const [m, b, at] of [
+    [0, '-0', '0.000000'],
+    [7, '-0.0', '0.000000'],
+  ]) {
+    const point = reportOf(decoder.decode(given(encoder.encode(`x\n${m}\n${b}\n`)).output));
+    const samples = samplesOf(m);
+    const drawn = draw(new Drawn('svg'), 390, m, samples, point, {});
+    const stops = stopsOf(samples, drawn.places, drawn.reads, drawn.pointAt, point);
+    const read = stopRead(stops, null);
+    assert.deepEqual([stops[read - 1].b, stops[read].b], [at, point.b], `m = ${m}, b = ${b}`);
+  }
+});
+
+test('Properties: a reading beside any run, inside the picture where it fits', () => {
+  const size = fc.double({ min: 0, max: 3000, noNaN: true });
+  checked(
+    fc.property(size, size, size, size, size, (x, y, width, height, room) => {
+      fc.pre(x <= room);
+      const { left, top } = readingPlace({ x, y }, width, height, room);
+      assert.ok(Number.isFinite(left + top));
+      if (width <= room) {
+        assert.ok(left >= 0 && left + width <= room, `${left} in ${room}`);
+      }
+      // Beside the run, or over it: never on it.
+      const near = 1e-9 * (room + 14);
+      const beside = left + width <= x - 14 + near || left >= x + 14 - near;
+      assert.ok(beside || top + height <= y - 14 + near, `${left}, ${top}`);
+    }),
   );
 });
