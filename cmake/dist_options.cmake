@@ -23,8 +23,11 @@ set(PIECEWISE_DIST_PRESETS ${presets}
 # fingerprint (gpg's --local-user); none, and the release is unsigned.
 set(PIECEWISE_SIGNING_KEY "" CACHE STRING "The OpenPGP key that signs the release, if any")
 # Off where the time is faked: libfaketime's own descriptor takes the
-# place of a closed standard stream, which the suite's rows close.
-option(PIECEWISE_DIST_RPM_CHECK "Run the suite in the RPM's %check" ON)
+# place of a closed standard stream, which the suite's rows close. Off,
+# the packages are the same bytes, as Debian's build profiles require
+# (the test DebianNocheck).
+option(PIECEWISE_DIST_CHECK "Run the suite in the package builds: the RPM's %check and dh's"
+       ON)
 
 # The Debian source package is built by sbuild in a clean chroot of this
 # system's release, and tested in one; the chroots' tarballs are kept

@@ -3,7 +3,8 @@
 # .debian.tar.xz and the .dsc), and the .deb that sbuild builds of it in a
 # clean chroot of this Debian release, RELEASE, written to DIST. The
 # chroots, mmdebstrap tarballs from MIRROR, are BUILD_CHROOT (sbuild's and
-# autopkgtest's) and BASE_CHROOT (piuparts'), made where missing.
+# autopkgtest's) and BASE_CHROOT (piuparts'), made where missing. CHECK
+# off builds the .deb as a packager's nocheck build does.
 
 set(work ${BUILD}/debian)
 set(tree ${work}/piecewise-${VERSION})
@@ -65,12 +66,17 @@ chroot(${BASE_CHROOT} minbase)
 # sbuild's build of the source package in DIRECTORY: the .deb, the
 # .changes and the build log, for the tests. Its chroot keeps the caller's
 # umask, which must be a system's for apt there.
+set(nocheck)
+if(NOT CHECK)
+  set(nocheck env DEB_BUILD_OPTIONS=nocheck)
+  set(nocheck_profile --profiles=nocheck)
+endif()
 function(sbuild directory)
   file(MAKE_DIRECTORY ${directory})
   execute_process(
-    COMMAND ${system_umask} sbuild --chroot-mode=unshare --chroot=${BUILD_CHROOT} --dist=unstable
-            --no-run-lintian --no-run-piuparts --no-run-autopkgtest --build-dir=${directory}
-            ${source_package}
+    COMMAND ${system_umask} ${nocheck} sbuild --chroot-mode=unshare --chroot=${BUILD_CHROOT}
+            --dist=unstable ${nocheck_profile} --no-run-lintian --no-run-piuparts
+            --no-run-autopkgtest --build-dir=${directory} ${source_package}
     WORKING_DIRECTORY ${directory} OUTPUT_FILE ${directory}/sbuild.out
     RESULT_VARIABLE status)
   if(status)

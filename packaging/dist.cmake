@@ -4,9 +4,10 @@
 # that rpmbuild makes from it, the Debian source package and its .deb (see
 # debian.cmake), SHA256SUMS over them all, and where SIGNING_KEY names a
 # key the signatures of SHA256SUMS and the tarball (sign.cmake).
-# RPM_CHECK off leaves the suite out of the RPM's %check (rpm.cmake).
+# CHECK off leaves the suite out of the package builds: the RPM's %check
+# (rpm.cmake) and dh's (debian.cmake).
 # Usage: cmake -D SOURCE=... -D BUILD=... -D DIST=... -D VERSION=...
-#              -D EPOCH=... -D PRESETS=windows;... -D RPM_CHECK=ON|OFF
+#              -D EPOCH=... -D PRESETS=windows;... -D CHECK=ON|OFF
 #              -D DEBIAN_PACKAGE=ON|OFF -D RELEASE=... -D MIRROR=...
 #              -D BUILD_CHROOT=... -D BASE_CHROOT=... [-D SIGNING_KEY=...]
 #              -P dist.cmake

@@ -10,7 +10,7 @@
 # Fedora's does, with the documents' folders named as Fedora names them.
 # Debian's brp-compress is a bash script that says /bin/sh: bash runs it.
 # Included by dist.cmake once the tarball is in DIST; TARBALL names it, and
-# RPM_CHECK off leaves %check out.
+# CHECK off leaves %check out.
 #
 # The source RPM keeps the recipe as rpmbuild expanded it, paths and -j
 # included, and the build ID hashes the paths of the build: so rpmbuild runs
@@ -25,7 +25,7 @@ file(COPY ${TARBALL} DESTINATION ${rpm_top}/SOURCES FILE_PERMISSIONS OWNER_READ 
                                                               GROUP_READ WORLD_READ)
 get_filename_component(tarball_name ${TARBALL} NAME)
 set(rpm_check)
-if(NOT RPM_CHECK)
+if(NOT CHECK)
   set(rpm_check --nocheck)
 endif()
 # rpm 4.20 on adds the debuginfo package itself where debug packages are

@@ -3,11 +3,12 @@
 # in a clean chroot with DEB_BUILD_OPTIONS=nocheck and the nocheck build
 # profile. CMake must use every setting of debian/rules, the suite must
 # not run, GoogleTest and MPFR must not be installed, and the program must
-# still be hardened by dpkg-buildflags.
-# Usage: packager_test.sh DSC CHROOT_TARBALL WORK_DIRECTORY
+# still be hardened by dpkg-buildflags. The .deb must be the release's,
+# byte for byte, as a build profile may not change a package's contents.
+# Usage: packager_test.sh DSC CHROOT_TARBALL WORK_DIRECTORY RELEASE_DEB
 check="packager_test"
 . "$(dirname "$0")/check.sh"
-dsc=$1 tarball=$2 work=$3
+dsc=$1 tarball=$2 work=$3 release_deb=$4
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -25,6 +26,7 @@ grep -q 'tests passed' "$log" && fail "the suite ran with nocheck"
 grep '^Package versions:' "$log" | grep -Eq ' lib(gtest|mpfr)-dev_' && fail "GoogleTest or MPFR was installed"
 
 deb=$(ls "$work"/piecewise_*_amd64.deb)
+cmp -s "$deb" "$release_deb" || fail "the .deb built without the suite is not the release's $release_deb"
 dpkg-deb -x "$deb" "$work/root"
 # By dpkg-buildflags alone, as the package builds with the project's own
 # hardening off.
