@@ -45,7 +45,8 @@ const browser = await puppeteer.launch({
   browser: browserName,
   executablePath,
   headless: true,
-  args: browserName === 'chrome' ? ['--no-sandbox'] : [],
+  // Chromium starts as root only without its sandbox; a user's keeps it.
+  args: browserName === 'chrome' && process.getuid?.() === 0 ? ['--no-sandbox'] : [],
 });
 const tab = await browser.newPage();
 await tab.goto(`${server.origin}/index.html#input=`);

@@ -39,7 +39,8 @@ function browserOf(dark, coarse = false) {
     browser: browserName,
     executablePath: process.env.PIECEWISE_BROWSER_PATH,
     headless: true,
-    args: browserName === 'chrome' ? ['--no-sandbox'] : [],
+    // Chromium starts as root only without its sandbox; a user's keeps it.
+    args: browserName === 'chrome' && process.getuid?.() === 0 ? ['--no-sandbox'] : [],
     extraPrefsFirefox: {
       ...(scheme === 'dark'
         ? { 'layout.css.prefers-color-scheme.content-override': 0, 'ui.prefersReducedMotion': 1 }
@@ -55,10 +56,9 @@ before(async () => {
   server = await servePage(process.env.PIECEWISE_PAGE);
 });
 
+// All at once, as Firefox may take seconds to close.
 after(async () => {
-  for (const browser of Object.values(browsers)) {
-    await (await browser).close();
-  }
+  await Promise.all(Object.values(browsers).map(async (browser) => (await browser).close()));
   server?.close();
 });
 
