@@ -140,34 +140,36 @@ function notDrawn(values, message) {
 
 function renderPicture(state) {
   const why = whyNone(state);
-  const { drawn, wanted } = state;
   if (why !== null) {
     noPicture(why);
-    return;
-  }
-  if (drawn?.values !== wanted) {
+  } else if (state.drawn?.values !== state.wanted) {
     // Another day's picture is not shown while this one's runs are made.
-    if (drawn?.m !== wanted.m) {
-      noPicture(`The picture for m = ${wanted.m} is being drawn.`);
+    if (state.drawn?.m !== state.wanted.m) {
+      noPicture(`The picture for m = ${state.wanted.m} is being drawn.`);
     }
     page.figure.dataset.ready = 'false';
-    return;
+  } else if (showPicture(state) !== null) {
+    renderReading(written.picture, state);
+    page.figure.dataset.ready = 'true';
   }
+}
+
+// The picture of the runs drawn, at the state's width and layout, drawn
+// again only where one of them has changed; null where it cannot be.
+function showPicture(state) {
+  const { drawn } = state;
   const drawnFor = [drawn, pictureWidth(state.width), state.narrow, state.coarse];
-  if (drawnFor.some((value, k) => value !== written.drawnFor[k])) {
+  if (drawnFor.every((value, k) => value === written.drawnFor[k])) {
+    return written.picture;
+  }
+  try {
+    written.picture = drawPicture(drawn, ...drawnFor.slice(1));
     written.drawnFor = drawnFor;
-    try {
-      written.picture = drawPicture(drawn, ...drawnFor.slice(1));
-    } catch (error) {
-      noPicture(notDrawn(drawn.values, error.message));
-      return;
-    }
+  } catch (error) {
+    noPicture(notDrawn(drawn.values, error.message));
+    written.drawnFor = drawnFor;
   }
-  if (written.picture === null) {
-    return;
-  }
-  renderReading(written.picture, state);
-  page.figure.dataset.ready = 'true';
+  return written.picture;
 }
 
 // No picture, and why, in its caption.
@@ -204,6 +206,27 @@ function whereText(values, marked, pointShown) {
   return `The typed b = ${values.b}, where y = ${values.y}, is marked, and its case's panel comes first.`;
 }
 
+// What the picture shows, and where the typed b is in it.
+function captionOf(values, { marked, pointShown }) {
+  return (
+    `Each point is a run of the program for m = ${values.m}, with b from ${range.low} to ` +
+    `${range.high} in steps of ${range.step}. The strip shows where each case holds and its ` +
+    'range of y, where y is 0 and where y is a NaN; each case that holds has a panel of its ' +
+    `own, at its own scale. ${whereText(values, marked, pointShown)}`
+  );
+}
+
+// The slider on the band the picture's layout left for it.
+function placeSlider({ left, top, width, height }) {
+  Object.assign(page.reader.style, {
+    left: `${left}px`,
+    top: `${top}px`,
+    width: `${width}px`,
+    height: `${height}px`,
+  });
+  page.reader.hidden = false;
+}
+
 // The picture of the runs drawn, its slider on the band left for it;
 // returns what the slider and the pointer read.
 function drawPicture(drawn, width, narrow, coarse) {
@@ -220,21 +243,10 @@ function drawPicture(drawn, width, narrow, coarse) {
       (picture.pointShown ? `: y = ${shortNumber(numberOf(values.y))} at the typed b` : ''),
   );
   more.setAttribute('aria-label', `The other panels of y(m, b) against b for m = ${m}`);
-  page.caption.textContent =
-    `Each point is a run of the program for m = ${m}, with b from ${range.low} to ` +
-    `${range.high} in steps of ${range.step}. The strip shows where each case holds and its ` +
-    'range of y, where y is 0 and where y is a NaN; each case that holds has a panel of its ' +
-    `own, at its own scale. ${whereText(values, picture.marked, picture.pointShown)}`;
+  page.caption.textContent = captionOf(values, picture);
   page.downloads.hidden = false;
   page.figure.dataset.milliseconds = drawn.milliseconds.toFixed(1);
-  const { left, top, width: wide, height } = picture.slider;
-  Object.assign(page.reader.style, {
-    left: `${left}px`,
-    top: `${top}px`,
-    width: `${wide}px`,
-    height: `${height}px`,
-  });
-  page.reader.hidden = false;
+  placeSlider(picture.slider);
   const stops = stopsOf(samples, picture.places, picture.reads, picture.pointAt, values);
   Object.assign(page.sampleAt, { disabled: false, min: '0', max: String(stops.length - 1) });
   return { ...drawn, width, places: picture.places, pointAt: picture.pointAt, stops };
