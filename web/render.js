@@ -1,8 +1,8 @@
 // The page as its state says: the outcome of the last run, its report,
 // the picture with its slider and reading, and the one word announced.
 // render(state) is the one writer of these parts of the page; what it
-// last wrote is kept, so that a part is written again only when what it
-// shows has changed.
+// last wrote is kept, so that the outcome is written and the picture
+// drawn again only when what they show has changed.
 
 import { shortNumber } from './axes.js';
 import { range } from './cases.js';
