@@ -1,8 +1,9 @@
-// What every part of the picture is drawn with: its elements, the sizes
-// its layout is made of, a panel's heading and b axis, and the typed
-// point with its value. Every text is set as text, never as markup.
+// What every part of the picture is drawn with: its elements, a panel's
+// heading and b axis, and the typed point with its value, at the sizes
+// of layout.js. Every text is set as text, never as markup.
 
 import { shortNumber } from './axes.js';
+import { bNameBelow, characterWidth, font, line, tickBelow } from './layout.js';
 import { numberOf } from './report.js';
 
 export const svgNamespace = 'http://www.w3.org/2000/svg';
@@ -17,22 +18,6 @@ export function element(name, attributes = {}, text = null) {
   }
   return node;
 }
-
-// The sizes, in CSS pixels, the layout is made of; the text's size is the
-// style sheet's, 14 px.
-export const font = 14;
-export const characterWidth = 0.62 * font;
-export const gap = 28;
-export const plotHeight = 150;
-export const stripHeight = 26;
-export const line = font + 10;
-// How far below its axis the labels of b's ticks are set, and below them
-// its name: apart enough for the lowest label of y, in every browser.
-const tickBelow = font + 14;
-export const bNameBelow = 2 * font + 24;
-// From the picture's right edge to its plots' right ends: room for half of
-// the last tick's label inside the typed panel's frame.
-export const right = 24;
 
 // A text's width as drawn, or as estimated where the browser has not laid
 // it out yet.
@@ -126,29 +111,4 @@ export function drawPoint(parent, cx, cy, point, plot, y) {
   );
   backed(value);
   return { x: cx, y: cy };
-}
-
-// The bands the page lays its slider and its caption over, each an
-// unseen rect named for what lies over it, which the page finds where
-// the picture is laid out: the slider's under the plot it reads, from
-// top, as wide as the plot and half the slider's thumb (8 px) past each
-// end, so that the thumb's middle is at the plot's ends; the caption's
-// across the picture. Each returns where the band ends, or where the
-// panel goes on without one (none past top).
-export function sliderBand(svg, top, plot, height, none) {
-  if (height === 0) {
-    return top + none;
-  }
-  const band = { x: plot.left - 8, y: top + 8, width: plot.right - plot.left + 16, height };
-  svg.append(element('rect', { class: 'band', 'data-band-for': 'slider', ...band }));
-  return top + height + 8;
-}
-
-export function captionBand(svg, top, width, height) {
-  if (height === 0) {
-    return top;
-  }
-  const band = { x: 0, y: top + 12, width, height };
-  svg.append(element('rect', { class: 'band', 'data-band-for': 'caption', ...band }));
-  return top + 12 + height;
 }

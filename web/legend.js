@@ -1,6 +1,7 @@
 // The legend under the strip: a swatch and a name for each kind of mark.
 
-import { characterWidth, element, font, line } from './drawing.js';
+import { element } from './drawing.js';
+import { font, legendPlaces } from './layout.js';
 
 const entries = [
   ['band', 'where a case holds'],
@@ -24,16 +25,15 @@ const swatches = {
 export function legend(svg, top, width, marked) {
   const group = element('g', { class: 'legend', 'data-legend': '' });
   svg.append(group);
-  let x = 12;
-  let y = top + font;
-  for (const [kind, name] of marked ? [...entries, ['typed', 'the typed b']] : entries) {
-    const wide = 24 + name.length * characterWidth + 16;
-    if (x > 12 && x + wide > width - 12) {
-      x = 12;
-      y += line;
-    }
+  const shown = marked ? [...entries, ['typed', 'the typed b']] : entries;
+  const { places, bottom } = legendPlaces(
+    top,
+    width,
+    shown.map(([, name]) => name),
+  );
+  for (const [k, [kind, name]] of shown.entries()) {
+    const { x, y } = places[k];
     group.append(swatches[kind](x, y - font / 3), element('text', { x: x + 24, y }, name));
-    x += wide;
   }
-  return y;
+  return bottom;
 }

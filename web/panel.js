@@ -1,28 +1,16 @@
 // A case's panel: its heading and formula, its curve at its own scale,
 // and the typed point where its b is in the case, in a frame of its own
-// with the bands for the slider and the caption under it.
+// with the slider's band under it.
 
 import { axisName, ticksOf } from './axes.js';
 import { cases } from './cases.js';
-import {
-  axis,
-  backed,
-  bNameBelow,
-  captionBand,
-  characterWidth,
-  drawPoint,
-  element,
-  font,
-  heading,
-  plotHeight,
-  right,
-  runsOf,
-  sliderBand,
-} from './drawing.js';
+import { axis, backed, drawPoint, element, heading, runsOf } from './drawing.js';
+import { caseRows, font, plotHeight, plotOf, sliderPlace } from './layout.js';
 
 // The panel of case i, from top. Returns where it ends, where it draws
 // each of its runs and the typed point, and, for the typed b's panel,
-// the runs the slider reads (reads, their first and last index).
+// the runs the slider reads (reads, their first and last index) and
+// where the slider lies (slider, its band under the plot, in the frame).
 export function casePanel(svg, top, i, given) {
   const c = cases[i];
   const typed = given.pointCase === i;
@@ -31,18 +19,18 @@ export function casePanel(svg, top, i, given) {
     panel.dataset.typed = 'true';
   }
   svg.append(panel);
-  const panelTop = top;
+  const rows = caseRows(top, typed);
   const inside = given.numbers.filter((s) => c.low < s.bValue && s.bValue < c.high);
   const finite = inside.filter((s) => Number.isFinite(s.yValue)).map((s) => s.yValue);
   if (given.pointShown && typed) {
     finite.push(given.pointY);
   }
-  top = heading(panel, top + (typed ? 8 : 0), [
+  heading(panel, rows.heading, [
     `Case ${i + 1}: ${c.low} < b < ${c.high}${typed ? ', the typed b' : ''}`,
     `y = ${c.formula}`,
   ]);
   const yTicks = finite.length > 0 ? ticksOf(Math.min(...finite), Math.max(...finite)) : null;
-  const { plot, x } = axes(panel, c, top + font + 40, yTicks, given.width);
+  const { plot, x } = axes(panel, c, rows, yTicks, given.width);
   if (typed) {
     const d = `M${x(given.pointB)},${plot.plotTop}V${plot.axisY}`;
     panel.append(element('path', { class: 'typed-mark', 'data-mark': 'typed', d }));
@@ -51,21 +39,25 @@ export function casePanel(svg, top, i, given) {
     yTicks === null
       ? noCurve(panel, inside, x, plot)
       : curves(panel, i, inside, x, yTicks, plot, given);
-  const bottom = plot.axisY + bNameBelow;
   if (!typed) {
-    return { ...drawn, bottom, reads: null };
+    return { ...drawn, bottom: rows.bottom, reads: null, slider: null };
   }
   const reads = { first: inside[0].index, last: inside.at(-1).index };
-  return { ...drawn, bottom: typedFrame(svg, panel, panelTop, bottom, plot, given), reads };
+  const slider = { ...sliderPlace(plot), top: rows.bottom, height: given.sizes.slider };
+  const frame = { class: 'typed-frame', x: 2, y: top, width: given.width - 4, rx: 6 };
+  const bottom = slider.top + slider.height;
+  panel.prepend(element('rect', { ...frame, height: bottom - top }));
+  return { ...drawn, bottom, reads, slider };
 }
 
-// The panel's axes, their plot between plotTop and the b axis, left of
-// it room for the widest label of y; returns the plot and its x of b.
-function axes(panel, c, plotTop, yTicks, width) {
+// The panel's axes, their plot between its rows' plotTop and b axis,
+// left of it room for the widest label of y; returns the plot and its x
+// of b.
+function axes(panel, c, { plotTop, axisY }, yTicks, width) {
   const widest = yTicks ? Math.max(...yTicks.labels.map((l) => l.length)) : 1;
-  const left = 12 + Math.ceil(widest * characterWidth) + 8;
-  const x = (b) => left + ((b - c.low) / (c.high - c.low)) * (width - left - right);
-  const plot = { left, right: width - right, plotTop, axisY: plotTop + plotHeight };
+  const { left, right: end } = plotOf(width, widest);
+  const x = (b) => left + ((b - c.low) / (c.high - c.low)) * (end - left);
+  const plot = { left, right: end, plotTop, axisY };
   const bTicks = ticksOf(c.low, c.high);
   const within = bTicks.values.map((b, k) => [b, bTicks.labels[k]]);
   const shown = within.filter(([b]) => b >= c.low && b <= c.high);
@@ -85,16 +77,6 @@ function axes(panel, c, plotTop, yTicks, width) {
     ),
   );
   return { plot, x };
-}
-
-// The typed b's panel: the slider's band under its plot, the frame
-// around both, and the caption's band under the frame; returns where
-// they end.
-function typedFrame(svg, panel, panelTop, top, plot, { width, room }) {
-  top = sliderBand(svg, top, plot, room.slider, 8);
-  const frame = { class: 'typed-frame', x: 2, y: panelTop, width: width - 4, rx: 6 };
-  panel.prepend(element('rect', { ...frame, height: top - panelTop }));
-  return captionBand(svg, top, width, room.caption);
 }
 
 // Where y is a NaN for every b of the case: a note, and the runs on the

@@ -3,7 +3,8 @@
 // runs as a table (CSV).
 
 import { shortNumber } from './axes.js';
-import { characterWidth, element, svgNamespace } from './drawing.js';
+import { element, svgNamespace } from './drawing.js';
+import { characterWidth } from './layout.js';
 import { draw } from './picture.js';
 import { numberOf } from './report.js';
 
@@ -55,7 +56,7 @@ function pictureStyle(svg, drawn) {
 }
 
 // The picture as a file of its own: drawn again, with title (its lines)
-// over it and no bands for the page's slider and caption, in a style
+// over it and no band for the page's slider, in a style
 // element of the page's rules and on the light scheme's background, as
 // the page's style sheet does not go with it.
 export function svgFileOf(svg, width, m, samples, point, title) {
@@ -71,4 +72,27 @@ export function svgFileOf(svg, width, m, samples, point, title) {
     .querySelector('style')
     .after(element('rect', { class: 'label-back', width: '100%', height: '100%' }));
   return `<?xml version="1.0" encoding="UTF-8"?>\n${new XMLSerializer().serializeToString(copy)}\n`;
+}
+
+// The page's links to the picture and its runs as files (links.svg and
+// links.csv), made from the picture shown (render.js's, of the page's
+// svg) when a link is followed or its menu opened, not at each key.
+export function saving(links, svg, shown) {
+  const files = {
+    svg: ({ values, samples, width, m }) => {
+      const point = values.b === null ? { b: null, y: null } : values;
+      const file = svgFileOf(svg, width, m, samples, point, fileTitle(values, width));
+      return `data:image/svg+xml;charset=utf-8,${encodeURIComponent(file)}`;
+    },
+    csv: ({ samples }) => `data:text/csv;charset=utf-8,${encodeURIComponent(tableOf(samples))}`,
+  };
+  for (const [kind, link] of Object.entries(links)) {
+    for (const event of ['click', 'auxclick', 'contextmenu']) {
+      link.addEventListener(event, () => {
+        const picture = shown();
+        link.download = fileName(picture.values, kind);
+        link.href = files[kind](picture);
+      });
+    }
+  }
 }

@@ -55,3 +55,21 @@ export function valueText(written) {
   const value = numberOf(written);
   return Number.isFinite(value) && Math.abs(value) < 1e6 ? value.toFixed(2) : shortNumber(value);
 }
+
+// What the slider says (its value text) and the reading shows (text) at
+// a stop.
+export function stopWords(stop) {
+  const typed = stop.typed ? ', the typed b' : '';
+  return {
+    said: `b = ${shortNumber(numberOf(stop.b))}, y = ${valueText(stop.y)}${typed}`,
+    text: `b ${briefly(stop.b)}, y ${briefly(stop.y)}${typed}`,
+  };
+}
+
+// What they say before the slider is moved, where the typed b (values',
+// reportOf's) is not drawn.
+export function nothingWords(values) {
+  const said =
+    values.b === null ? 'No b is typed yet' : `The typed b ${briefly(values.b)} is not drawn`;
+  return { said, text: `${said}: move the slider to read a run.` };
+}

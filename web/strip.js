@@ -3,21 +3,8 @@
 
 import { shortNumber } from './axes.js';
 import { applies, caseOf, cases, range } from './cases.js';
-import {
-  axis,
-  bNameBelow,
-  captionBand,
-  drawPoint,
-  element,
-  font,
-  gap,
-  heading,
-  line,
-  right,
-  runsOf,
-  sliderBand,
-  stripHeight,
-} from './drawing.js';
+import { axis, drawPoint, element, heading, runsOf } from './drawing.js';
+import { gap, line, sliderPlace, stripHeight, stripPlot, stripRows } from './layout.js';
 import { legend } from './legend.js';
 
 // What the strip says of a case's y: its range over the runs, or that it
@@ -36,41 +23,36 @@ export function rangeText(yValues) {
 // The strip, from top. Returns where it ends, and where it draws each
 // run outside the cases and the typed point where it has no panel.
 // There, the slider reads the strip's runs (reads, their first and last
-// index), and its band and the caption's are left under it.
+// index), and its band (slider) is left under the strip's axis.
 export function strip(svg, top, given) {
   const { width, numbers, marked, pointB } = given;
   const panel = element('g', { class: 'panel' });
   svg.append(panel);
-  const left = 12;
-  const x = (b) => left + ((b - range.low) / (range.high - range.low)) * (width - left - right);
-  top = heading(panel, top, [`The cases for ${range.low} ≤ b ≤ ${range.high}, y = 0 elsewhere`]);
+  const plot = stripPlot(width);
+  const x = (b) =>
+    plot.left + ((b - range.low) / (range.high - range.low)) * (plot.right - plot.left);
+  heading(panel, top, [`The cases for ${range.low} ≤ b ≤ ${range.high}, y = 0 elsewhere`]);
   // A row for the typed point's value, when it is drawn here, between
   // the heading and the cases' numbers.
-  const valueRow = top + font + 24;
-  const stripTop = top + font + 56;
-  const middle = stripTop + stripHeight / 2;
+  const { valueRow, stripTop, middle, axisY } = stripRows(top);
   bands(panel, given.m, x, stripTop);
   const places = marks(panel, given, x, middle);
   if (marked) {
     const d = `M${x(pointB)},${stripTop - 4}V${stripTop + stripHeight + 4}`;
     panel.append(element('path', { class: 'typed-mark', 'data-mark': 'typed', d }));
   }
-  const axisY = stripTop + stripHeight + 6;
-  axis(panel, { left, right: width - right, axisY }, x, [0, 10, 20, 30, 40].map(String));
-  const plot = { left, right: width - right };
+  axis(panel, { ...plot, axisY }, x, [0, 10, 20, 30, 40].map(String));
   const shown = given.pointShown && given.pointCase < 0;
   const pointAt = shown ? drawPoint(panel, x(pointB), middle, given.point, plot, valueRow) : null;
-  top = axisY + bNameBelow;
+  top = stripRows(top).ranges;
   // The slider reads the strip's runs, but where the typed b has a panel.
   const reads = given.pointCase < 0 ? { first: 0, last: numbers.length - 1 } : null;
-  if (reads) {
-    top = sliderBand(svg, top, plot, given.room.slider, 0);
+  const slider = reads && { ...sliderPlace(plot), top: top + 8, height: given.sizes.slider };
+  if (slider?.height > 0) {
+    top = slider.top + slider.height;
   }
   top = legend(svg, ranges(panel, top, given) + 12, width, marked);
-  if (reads) {
-    top = captionBand(svg, top, width, given.room.caption);
-  }
-  return { bottom: top + gap, places, reads, pointAt };
+  return { bottom: top + gap, places, reads, pointAt, slider };
 }
 
 // The bands where each case applies, with their numbers over them.

@@ -398,9 +398,10 @@ test('Address: the copy buttons say what they copied', async (t) => {
 async function pictureOf(page) {
   await page.waitForSelector('#picture-figure[data-ready="true"]');
   return page.evaluate(() => {
-    const svg = document.getElementById('picture');
+    // The picture's two parts: up to the slider's panel, and the rest.
+    const svg = document.getElementById('picture-figure');
     const point = document.getElementById('point');
-    const scale = svg.getScreenCTM()?.a ?? 0;
+    const scale = document.getElementById('picture').getScreenCTM()?.a ?? 0;
     return {
       intervals: [...svg.querySelectorAll('rect.interval')].map((r) => [
         Number(r.dataset.low),
@@ -438,7 +439,7 @@ function reportedValues(report) {
 // of the strip, then for each case its b axis and its y axis.
 function tickLabels(page) {
   return page.evaluate(() =>
-    [...document.querySelectorAll('#picture .panel')].flatMap((panel) => {
+    [...document.querySelectorAll('#picture-figure .panel')].flatMap((panel) => {
       const b = [...panel.querySelectorAll('text.tick:not(.y-tick)')].map((l) => l.textContent);
       const y = [...panel.querySelectorAll('text.y-tick')].map((l) => l.textContent);
       return y.length > 0 ? [b, y] : [b];
@@ -597,7 +598,7 @@ test('Picture: every text at least 12 px, none over another, on a phone and a de
 const readingOf = (page) =>
   page.evaluate(() => {
     const reading = document.getElementById('reading');
-    const cursor = document.querySelector('#picture .cursor').getBoundingClientRect();
+    const cursor = document.querySelector('#picture-figure .cursor').getBoundingClientRect();
     const box = reading.getBoundingClientRect();
     const beside =
       !reading.hidden &&
@@ -653,7 +654,7 @@ test('Picture: the reading starts at the typed b, which no run has, and never mo
   });
   // The marker rings the typed point itself.
   const ringed = await page.evaluate(() => {
-    const cursor = document.querySelector('#picture .cursor');
+    const cursor = document.querySelector('#picture-figure .cursor');
     const point = document.getElementById('point');
     return ['cx', 'cy'].every((name) => cursor.getAttribute(name) === point.getAttribute(name));
   });
@@ -738,7 +739,7 @@ function layoutOf(page) {
       answer: box('.answer'),
       picture: box('#picture'),
       typed: document.querySelector('[data-typed="true"]') && box('[data-typed="true"]'),
-      strip: box('#picture .panel:not([data-case])'),
+      strip: box('#picture-figure .panel:not([data-case])'),
       caption: box('#picture-caption'),
       downloads: box('#downloads'),
       examples: box('.examples'),
@@ -938,7 +939,7 @@ test('Picture: the typed b marked on the strip and its panel, first, the legend'
     await fill(page, input);
     await pictureOf(page);
     const seen = await page.evaluate(() => {
-      const svg = document.getElementById('picture');
+      const svg = document.getElementById('picture-figure');
       const panels = [...svg.querySelectorAll('.panel[data-case]')];
       return {
         bands: [...svg.querySelectorAll('[data-band]')].map((b) => b.dataset.band),
@@ -981,7 +982,7 @@ test('Picture: a b outside 0 to 40, infinite or a NaN is said, and nothing marke
     // Long values short, as the program wrote them otherwise.
     const typedB = b === '1e38' ? `≈ ${shortNumberOf(values.b)}` : `= ${values.b}`;
     const seen = await page.evaluate(() => ({
-      marks: document.querySelectorAll('#picture [data-mark], #picture .cursor').length,
+      marks: document.querySelectorAll('#picture-figure [data-mark], #picture .cursor').length,
       reading: document.getElementById('reading').textContent,
       said: document.getElementById('sample-at').getAttribute('aria-valuetext'),
       fits: document.documentElement.scrollWidth <= innerWidth,
@@ -1014,9 +1015,11 @@ test('Picture: the slider lies under its panel, at its scale, and says b and y',
     await pictureOf(page);
     const seen = await page.evaluate(() => {
       const slider = document.getElementById('sample-at').getBoundingClientRect();
-      const typed = document.querySelector('#picture [data-typed="true"]');
-      const panel = (typed ?? document.querySelector('#picture .panel')).getBoundingClientRect();
-      const axis = (typed ?? document.querySelector('#picture .panel'))
+      const typed = document.querySelector('#picture-figure [data-typed="true"]');
+      const panel = (
+        typed ?? document.querySelector('#picture-figure .panel')
+      ).getBoundingClientRect();
+      const axis = (typed ?? document.querySelector('#picture-figure .panel'))
         .querySelector('.axis')
         .getBoundingClientRect();
       return {
@@ -1034,7 +1037,7 @@ test('Picture: the slider lies under its panel, at its scale, and says b and y',
   await pictureOf(page);
   const before = await page.$eval('#sample-at', (slider) => slider.value);
   // The last run of y = 0, from b = 35 to 40, in the strip.
-  const zero = await page.$$eval('#picture path.zero', (paths) => {
+  const zero = await page.$$eval('#picture-figure path.zero', (paths) => {
     const box = paths.at(-1).getBoundingClientRect();
     return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
   });
@@ -1062,10 +1065,10 @@ test('Picture: bands, curves and marks at 3:1 or more, light and dark', async (t
       return {
         background: getComputedStyle(document.documentElement).backgroundColor,
         paints: [
-          ...paint('#picture [data-band]', 'fill'),
-          ...paint('#picture path.curve', 'stroke'),
-          ...paint('#picture rect.nan', 'fill'),
-          ...paint('#picture path[data-mark="typed"]', 'stroke'),
+          ...paint('#picture-figure [data-band]', 'fill'),
+          ...paint('#picture-figure path.curve', 'stroke'),
+          ...paint('#picture-figure rect.nan', 'fill'),
+          ...paint('#picture-figure path[data-mark="typed"]', 'stroke'),
           ...paint('#point', 'fill'),
         ],
       };
@@ -1078,11 +1081,11 @@ test('Picture: bands, curves and marks at 3:1 or more, light and dark', async (t
     }
     // NaNs in a colour of their own.
     const paintOf = (kind) => colors.paints.find(([selector]) => selector === kind)[1];
-    assert.notEqual(paintOf('#picture rect.nan'), paintOf('#picture path.curve'));
+    assert.notEqual(paintOf('#picture-figure rect.nan'), paintOf('#picture-figure path.curve'));
     // The typed b's mark as plain on the band it crosses.
     const band = contrast(
-      paintOf('#picture path[data-mark="typed"]'),
-      paintOf('#picture [data-band]'),
+      paintOf('#picture-figure path[data-mark="typed"]'),
+      paintOf('#picture-figure [data-band]'),
     );
     assert.ok(band >= 3, `${dark ? 'dark' : 'light'}: the typed mark on its band ${band}`);
     await page.close();
@@ -1094,13 +1097,15 @@ test('Picture: labels inside the picture, an axis with one power of ten', async 
   await pictureOf(page);
   const seen = await page.evaluate(() => {
     const svg = document.getElementById('picture').getBoundingClientRect();
-    const label = document.querySelector('#picture text.point-value').getBoundingClientRect();
-    const typed = document.querySelector('#picture [data-typed="true"]');
+    const label = document
+      .querySelector('#picture-figure text.point-value')
+      .getBoundingClientRect();
+    const typed = document.querySelector('#picture-figure [data-typed="true"]');
     return {
       inside: label.left >= svg.left && label.right <= svg.right,
       ticks: [...typed.querySelectorAll('text.y-tick')].map((l) => l.textContent),
       name: typed.querySelector('text.y-name').textContent,
-      halo: getComputedStyle(document.querySelector('#picture text.point-value')).paintOrder,
+      halo: getComputedStyle(document.querySelector('#picture-figure text.point-value')).paintOrder,
     };
   });
   assert.ok(seen.inside);
@@ -1881,7 +1886,7 @@ function placesOf(page) {
       picture: boxOf('#picture'),
       typed: boxOf('[data-typed="true"]'),
       slider: boxOf('#sample-at'),
-      panels: [...document.querySelectorAll('#picture .panel')].map(box),
+      panels: [...document.querySelectorAll('#picture-figure .panel')].map(box),
     };
   });
 }
@@ -2123,7 +2128,7 @@ test('Picture: May, 2147483647, 30 typed key by key, the report at each key, the
   // y and its axis in one power of ten.
   const seen = await page.evaluate(() => ({
     answer: document.getElementById('answer').textContent,
-    axis: document.querySelector('#picture [data-typed="true"] text.y-name').textContent,
+    axis: document.querySelector('#picture-figure [data-typed="true"] text.y-name').textContent,
   }));
   assert.equal(seen.answer, `y ≈ ${shortNumberOf(y)}`);
   assert.equal(seen.axis, 'y (×10²⁷)');
@@ -2180,7 +2185,7 @@ test('Picture: the pointer on the strip reads the strip, its case, and leaving c
   await pictureOf(page);
   const slider = () => page.$eval('#sample-at', (s) => [s.value, s.getAttribute('aria-valuetext')]);
   const before = await slider();
-  const band = await page.$eval('#picture rect.interval[data-band="3"]', (rect) => {
+  const band = await page.$eval('#picture-figure rect.interval[data-band="3"]', (rect) => {
     rect.scrollIntoView({ block: 'center' });
     const box = rect.getBoundingClientRect();
     return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
@@ -2272,4 +2277,105 @@ test('Report: the awaited value named alike by the box, the answer and the pictu
   const { y } = reportedValues(native(encoder.encode('x\n-4\n15\n')).report);
   assert.ok(y.endsWith('nan'), y);
   assert.equal(await page.$eval('#answer', (a) => a.textContent), `y = ${y}, not a number`);
+});
+
+// Where the picture is laid out: its first part's width and the room it
+// has, its first panel, and the slider beside the axis of the panel it
+// reads.
+const laidOut = (page) =>
+  page.evaluate(() => {
+    const svg = document.getElementById('picture');
+    const slider = document.getElementById('sample-at').getBoundingClientRect();
+    const typed = document.querySelector('#picture-figure [data-typed="true"]');
+    const axis = typed.querySelector('.axis').getBoundingClientRect();
+    return {
+      drawnAt: Number(svg.getAttribute('width')),
+      room: Math.floor(document.getElementById('picture-figure').clientWidth),
+      typedFirst: svg.querySelector('.panel') === typed,
+      under: slider.top >= axis.bottom && slider.top - axis.bottom < 80,
+      wide: Math.abs(slider.width - axis.width - 16) < 1,
+      reading: document.getElementById('reading').textContent,
+    };
+  });
+
+test('Picture: drawn again at each width, the slider under its panel, its stop kept', async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')));
+  await pictureOf(page);
+  await page.focus('#sample-at');
+  await page.keyboard.press('ArrowRight');
+  const next = runOf(7, 6.6);
+  const reading = `b = ${next.b}, y = ${next.y}`;
+  for (const [viewport, typedFirst] of [
+    [phone, true],
+    [desktop, false],
+  ]) {
+    await page.setViewport(viewport);
+    await page.waitForFunction(() => {
+      const svg = document.getElementById('picture');
+      const room = Math.floor(document.getElementById('picture-figure').clientWidth);
+      return Number(svg.getAttribute('width')) === room;
+    });
+    await pictureOf(page);
+    const seen = await laidOut(page);
+    assert.deepEqual(
+      seen,
+      { drawnAt: seen.room, room: seen.room, typedFirst, under: true, wide: true, reading },
+      `${viewport.width} px`,
+    );
+  }
+});
+
+test("Picture: another day's picture is never shown while this day's runs are made", async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')));
+  await pictureOf(page);
+  // The workers' runs held until let go, as on a slow machine.
+  await page.evaluate(() => {
+    const { postMessage } = Worker.prototype;
+    globalThis.held = [];
+    globalThis.holding = true;
+    Worker.prototype.postMessage = function (message) {
+      const send = () => postMessage.call(this, message);
+      return globalThis.holding ? globalThis.held.push(send) : send();
+    };
+  });
+  const input = 'April\n8\n15\n';
+  await fill(page, input);
+  await page.waitForFunction(() => globalThis.held.length > 0);
+  const { y } = reportedValues(native(encoder.encode(input)).report);
+  const seen = await page.evaluate(() => ({
+    answer: document.getElementById('answer').textContent,
+    ready: document.getElementById('picture-figure').dataset.ready,
+    hidden: ['picture', 'picture-more', 'reader'].map((id) =>
+      document.getElementById(id).hasAttribute('hidden'),
+    ),
+    panels: document.querySelectorAll('#picture-figure .panel').length,
+    caption: document.getElementById('picture-caption').textContent,
+  }));
+  assert.deepEqual(seen, {
+    answer: `y = ${y}`,
+    ready: 'false',
+    hidden: [true, true, true],
+    panels: 0,
+    caption: 'The picture for m = 8 is being drawn.',
+  });
+  await page.evaluate(() => {
+    globalThis.holding = false;
+    globalThis.held.forEach((send) => send());
+  });
+  assert.deepEqual(
+    (await pictureOf(page)).point,
+    reportedValues(native(encoder.encode(input)).report),
+  );
+  // The same day with another b is drawn from the runs it has, held or not.
+  await page.evaluate(() => {
+    globalThis.held = [];
+    globalThis.holding = true;
+  });
+  const again = 'April\n8\n16\n';
+  await fill(page, again);
+  assert.deepEqual(
+    (await pictureOf(page)).point,
+    reportedValues(native(encoder.encode(again)).report),
+  );
+  assert.equal(await page.evaluate(() => globalThis.held.length), 0);
 });

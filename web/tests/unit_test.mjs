@@ -18,7 +18,20 @@ import { pathToFileURL } from 'node:url';
 import { addressOf, decodeBytes, encodeBytes, inputOf } from '../address.js';
 import { axisName, shortNumber, ticksOf } from '../axes.js';
 import { caseOf, cases, range, sampledBs } from '../cases.js';
-import { characterWidth, font } from '../drawing.js';
+import {
+  caseRows,
+  characterWidth,
+  font,
+  legendPlaces,
+  narrowest,
+  partsOf,
+  pictureWidth,
+  plotOf,
+  sliderPlace,
+  stripPlot,
+  stripRows,
+  widest,
+} from '../layout.js';
 import { importingMemory } from '../memory_import.js';
 import { draw } from '../picture.js';
 import { numberOf, outcomeOf, reportOf, versionOf } from '../report.js';
@@ -521,6 +534,88 @@ test("Properties: the strip's range of any values says their least and greatest"
   );
 });
 
+// The layout takes the room the page measures (any number, a NaN or
+// an infinity while the page is not laid out), any day, any case index
+// and any labels, and gives geometry inside the picture.
+const anyRoom = fc.oneof(anyDouble, fc.double({ min: -10, max: 5000, noNaN: true }));
+const anyCase = fc.oneof(fc.integer({ min: -3, max: 5 }), fc.constant(NaN));
+const anyTop = fc.double({ min: -1e6, max: 1e6, noNaN: true });
+
+test('Properties: the picture as wide as its room, between its least and its widest', () => {
+  checked(
+    fc.property(anyRoom, (room) => {
+      const width = pictureWidth(room);
+      assert.ok(Number.isInteger(width) && width >= narrowest && width <= widest, `${width}`);
+      assert.ok(!(room >= narrowest && room <= widest) || room - width < 1, `${room}`);
+    }),
+  );
+});
+
+test("Properties: the parts of any day's picture, each once, the slider's read first of them", () => {
+  checked(
+    fc.property(anyDay, anyCase, fc.boolean(), (m, typed, narrow) => {
+      const { parts, reads, rest } = partsOf(m, typed, narrow);
+      const holding = cases.map((c, i) => i).filter((i) => m < cases[i].mBelow);
+      const drawn = parts.map((part) => part.case);
+      assert.deepEqual(
+        [...drawn].sort(),
+        [-1, ...holding].sort(),
+        `m = ${m}, typed ${typed}: ${drawn}`,
+      );
+      const typedHolds = holding.includes(typed);
+      assert.equal(drawn[reads], typedHolds ? typed : -1);
+      assert.equal(rest, reads + 1);
+      // The typed case first on one column, else after the strip.
+      assert.equal(reads, typedHolds && !narrow ? 1 : 0);
+    }),
+  );
+});
+
+test('Properties: any plot, its slider and its rows inside the picture, in order', () => {
+  checked(
+    fc.property(anyRoom, anyDouble, anyTop, fc.boolean(), (room, widestLabel, top, typed) => {
+      const width = pictureWidth(room);
+      for (const plot of [plotOf(width, widestLabel), stripPlot(width)]) {
+        assert.ok(plot.left > 8 && plot.left < plot.right && plot.right <= width, `${width}`);
+        const slider = sliderPlace(plot);
+        assert.ok(slider.left >= 0 && slider.left + slider.width <= width, JSON.stringify(slider));
+        // The thumb's middle at the plot's ends.
+        assert.equal(slider.left + 8, plot.left);
+        assert.equal(slider.left + slider.width - 8, plot.right);
+      }
+      const rows = caseRows(top, typed);
+      const order = [top, rows.heading, rows.plotTop, rows.axisY, rows.bottom];
+      assert.ok(order.every((v, k) => k === 0 || v > order[k - 1] || (k === 1 && !typed)));
+      const strip = stripRows(top);
+      const row = [top, strip.valueRow, strip.stripTop, strip.middle, strip.axisY, strip.ranges];
+      assert.ok(row.every((v, k) => Number.isFinite(v) && (k === 0 || v > row[k - 1])));
+    }),
+  );
+});
+
+test("Properties: the legend's entries in rows inside the picture, in order", () => {
+  checked(
+    fc.property(
+      anyRoom,
+      anyTop,
+      fc.array(fc.string({ maxLength: 60 }), { maxLength: 8 }),
+      (room, top, names) => {
+        const width = pictureWidth(room);
+        const { places, bottom } = legendPlaces(top, width, names);
+        assert.equal(places.length, names.length);
+        for (const [k, { x, y }] of places.entries()) {
+          const end = x + 24 + names[k].length * characterWidth + 16;
+          // A row's first entry at its left; any other fits the row.
+          assert.ok(x === 12 || end <= width - 12, `${names[k]} at ${x} in ${width}`);
+          const before = places[k - 1];
+          assert.ok(k === 0 || y > before.y || (y === before.y && x > before.x));
+        }
+        assert.equal(bottom, places.at(-1)?.y ?? top + font);
+      },
+    ),
+  );
+});
+
 // Just enough of a document for the picture to be drawn under Node.js:
 // elements, their attributes, children and text, a text as wide as the
 // page's style sheet estimates it.
@@ -647,17 +742,29 @@ test('Properties: the picture of any day and any b is drawn, every number in it 
         width: fc.integer({ min: 280, max: 2000 }),
         narrow: fc.boolean(),
         slider: fc.integer({ min: 0, max: 120 }),
-        caption: fc.integer({ min: 0, max: 400 }),
+        apart: fc.boolean(),
         waiting: fc.boolean(),
       }),
-      (m, b, { width, waiting, ...room }) => {
+      (m, b, { width, waiting, apart, ...options }) => {
         const report = reportOf(decoder.decode(given(encoder.encode(`x\n${m}\n${b}\n`)).output));
         fc.pre(report !== null);
         const samples = samplesOf(m);
         const point = waiting ? { b: null, y: null } : report;
+        // The page's two parts, or the file's one.
         const svg = new Drawn('svg');
-        const drawn = draw(svg, width, m, samples, point, room);
-        assert.deepEqual(faultsOf(svg, drawn, samples), [], `m = ${m}, b = ${b}`);
+        const rest = apart ? new Drawn('svg') : svg;
+        const drawn = draw(svg, width, m, samples, point, { ...options, rest });
+        const faults = [svg, rest].flatMap((part) => faultsOf(part, drawn, samples));
+        assert.deepEqual(faults, [], `m = ${m}, b = ${b}`);
+        // The slider's band in the first part, under the panel it reads.
+        const { left, top, width: wide, height } = drawn.slider;
+        assert.ok(left >= 0 && left + wide <= width, `m = ${m}, b = ${b}: ${left}, ${wide}`);
+        assert.ok(top >= 0 && top + height <= Number(svg.getAttribute('height')));
+        assert.equal(height, options.slider);
+        // The page's second part holds every panel after the one read.
+        const panels = (part) => part.children.filter((c) => c.getAttribute('class') === 'panel');
+        const read = drawn.reads.first === 0 && drawn.reads.last === samples.length - 1 ? 1 : 2;
+        assert.ok(!apart || panels(svg).length === (options.narrow ? 1 : read), `m = ${m}`);
       },
     ),
     Math.ceil(runs / 10),
