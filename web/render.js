@@ -143,15 +143,20 @@ function renderPicture(state) {
   if (why !== null) {
     noPicture(why);
   } else if (state.drawn?.values !== state.wanted) {
-    // Another day's picture is not shown while this one's runs are made.
-    if (state.drawn?.m !== state.wanted.m) {
+    // While this day's runs are made, the picture drawn stays, its caption
+    // naming its own m and b and the figure busy, so that nothing under it
+    // moves at each key of a day typed.
+    if (written.picture === null) {
       noPicture(`The picture for m = ${state.wanted.m} is being drawn.`);
     }
     page.figure.dataset.ready = 'false';
+    page.figure.setAttribute('aria-busy', 'true');
+    return;
   } else if (showPicture(state) !== null) {
     renderReading(written.picture, state);
     page.figure.dataset.ready = 'true';
   }
+  page.figure.removeAttribute('aria-busy');
 }
 
 // The picture of the runs drawn, at the state's width and layout, drawn

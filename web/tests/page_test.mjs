@@ -2325,11 +2325,9 @@ test('Picture: drawn again at each width, the slider under its panel, its stop k
   }
 });
 
-test("Picture: another day's picture is never shown while this day's runs are made", async (t) => {
-  const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')));
-  await pictureOf(page);
-  // The workers' runs held until let go, as on a slow machine.
-  await page.evaluate(() => {
+// The workers' runs held until let go, as on a slow machine.
+function holdRuns(page) {
+  return page.evaluate(() => {
     const { postMessage } = Worker.prototype;
     globalThis.held = [];
     globalThis.holding = true;
@@ -2338,26 +2336,45 @@ test("Picture: another day's picture is never shown while this day's runs are ma
       return globalThis.holding ? globalThis.held.push(send) : send();
     };
   });
+}
+
+// What the figure shows and says of itself.
+function figureSeen(page) {
+  return page.evaluate(() => {
+    const figure = document.getElementById('picture-figure');
+    return {
+      answer: document.getElementById('answer').textContent,
+      ready: figure.dataset.ready,
+      busy: figure.getAttribute('aria-busy'),
+      hidden: ['picture', 'picture-more', 'reader'].map((id) =>
+        document.getElementById(id).hasAttribute('hidden'),
+      ),
+      label: document.getElementById('picture').getAttribute('aria-label'),
+      panels: figure.querySelectorAll('.panel').length,
+      caption: document.getElementById('picture-caption').textContent,
+    };
+  });
+}
+
+test("Picture: while another day's runs are made, the last picture stays, busy and not ready", async (t) => {
+  const page = await openPage(t, addressOf(encoder.encode('March\n7\n6.5\n')));
+  await pictureOf(page);
+  const before = await figureSeen(page);
+  await holdRuns(page);
   const input = 'April\n8\n15\n';
   await fill(page, input);
   await page.waitForFunction(() => globalThis.held.length > 0);
   const { y } = reportedValues(native(encoder.encode(input)).report);
-  const seen = await page.evaluate(() => ({
-    answer: document.getElementById('answer').textContent,
-    ready: document.getElementById('picture-figure').dataset.ready,
-    hidden: ['picture', 'picture-more', 'reader'].map((id) =>
-      document.getElementById(id).hasAttribute('hidden'),
-    ),
-    panels: document.querySelectorAll('#picture-figure .panel').length,
-    caption: document.getElementById('picture-caption').textContent,
-  }));
-  assert.deepEqual(seen, {
+  // Nothing hidden, so nothing under the picture moves; its caption still
+  // names the day it was drawn for.
+  assert.deepEqual(await figureSeen(page), {
+    ...before,
     answer: `y = ${y}`,
     ready: 'false',
-    hidden: [true, true, true],
-    panels: 0,
-    caption: 'The picture for m = 8 is being drawn.',
+    busy: 'true',
   });
+  assert.equal(before.hidden[0], false);
+  assert.match(before.label, /for m = 7\b/);
   await page.evaluate(() => {
     globalThis.holding = false;
     globalThis.held.forEach((send) => send());
@@ -2366,6 +2383,7 @@ test("Picture: another day's picture is never shown while this day's runs are ma
     (await pictureOf(page)).point,
     reportedValues(native(encoder.encode(input)).report),
   );
+  assert.equal((await figureSeen(page)).busy, null);
   // The same day with another b is drawn from the runs it has, held or not.
   await page.evaluate(() => {
     globalThis.held = [];
