@@ -1242,7 +1242,10 @@ function recordTimes() {
     if (times.report === undefined && report !== null && report.textContent !== '') {
       times.report = performance.now();
     }
-    if (times.picture === undefined && figure?.dataset.ready === 'true') {
+    // Ready with a panel: the figure is ready too while it says why
+    // there is no picture yet.
+    const drawn = figure?.dataset.ready === 'true' && figure.querySelector('.panel') !== null;
+    if (times.picture === undefined && drawn) {
       times.picture = performance.now();
     }
   }).observe(document, { subtree: true, childList: true, characterData: true, attributes: true });
