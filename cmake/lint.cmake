@@ -58,13 +58,19 @@ add_test(NAME DebianPresets COMMAND ${CMAKE_COMMAND} -D CHECK=ON -P
                                     ${PROJECT_SOURCE_DIR}/cmake/write_debian_presets.cmake)
 
 # Every shell script, known by its name or its first line, wherever it is
-# but in what git ignores: the builds may hold whole systems.
-file(GLOB tops LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/*)
+# but in what git ignores: the builds may hold whole systems, even a copy
+# of this tree that another build is writing. A file at the top is itself
+# alone, as a recursive glob of its name would find its namesakes there.
+file(GLOB tops CONFIGURE_DEPENDS LIST_DIRECTORIES true RELATIVE ${PROJECT_SOURCE_DIR}
+     ${PROJECT_SOURCE_DIR}/*)
 list(REMOVE_ITEM tops .git build fuzzing)
 set(scripts)
 foreach(top ${tops})
-  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
-       ${PROJECT_SOURCE_DIR}/${top} ${PROJECT_SOURCE_DIR}/${top}/*)
+  set(files ${top})
+  if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${top})
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}
+         ${PROJECT_SOURCE_DIR}/${top}/*)
+  endif()
   list(FILTER files EXCLUDE REGEX "(^|/)(node_modules|__pycache__)/")
   foreach(file ${files})
     file(STRINGS ${PROJECT_SOURCE_DIR}/${file} first_line LIMIT_COUNT 1 LIMIT_INPUT 128)
