@@ -63,20 +63,24 @@ endfunction()
 chroot(${BUILD_CHROOT} buildd)
 chroot(${BASE_CHROOT} minbase)
 
+# Without the suite, as a packager's nocheck build: the option and the
+# build profile both.
+set(nocheck_environment)
+set(nocheck_profile)
+if(NOT CHECK)
+  set(nocheck_environment env DEB_BUILD_OPTIONS=nocheck)
+  set(nocheck_profile --profiles=nocheck)
+endif()
+
 # sbuild's build of the source package in DIRECTORY: the .deb, the
 # .changes and the build log, for the tests. Its chroot keeps the caller's
 # umask, which must be a system's for apt there.
-set(nocheck)
-if(NOT CHECK)
-  set(nocheck env DEB_BUILD_OPTIONS=nocheck)
-  set(nocheck_profile --profiles=nocheck)
-endif()
 function(sbuild directory)
   file(MAKE_DIRECTORY ${directory})
   execute_process(
-    COMMAND ${system_umask} ${nocheck} sbuild --chroot-mode=unshare --chroot=${BUILD_CHROOT}
-            --dist=unstable ${nocheck_profile} --no-run-lintian --no-run-piuparts
-            --no-run-autopkgtest --build-dir=${directory} ${source_package}
+    COMMAND ${system_umask} ${nocheck_environment} sbuild --chroot-mode=unshare
+            --chroot=${BUILD_CHROOT} --dist=unstable ${nocheck_profile} --no-run-lintian
+            --no-run-piuparts --no-run-autopkgtest --build-dir=${directory} ${source_package}
     WORKING_DIRECTORY ${directory} OUTPUT_FILE ${directory}/sbuild.out
     RESULT_VARIABLE status)
   if(status)

@@ -59,7 +59,7 @@ function pictureStyle(svg, drawn) {
 // over it and no band for the page's slider, in a style
 // element of the page's rules and on the light scheme's background, as
 // the page's style sheet does not go with it.
-export function svgFileOf(svg, width, m, samples, point, title) {
+function svgFileOf(svg, width, m, samples, point, title) {
   const copy = element('svg', { class: 'unseen', 'aria-hidden': 'true' });
   svg.after(copy);
   draw(copy, width, m, samples, point, { title });

@@ -51,7 +51,7 @@ export function briefly(written) {
 }
 
 // y as a person says it: two decimals, or four digits when it is large.
-export function valueText(written) {
+function valueText(written) {
   const value = numberOf(written);
   return Number.isFinite(value) && Math.abs(value) < 1e6 ? value.toFixed(2) : shortNumber(value);
 }
